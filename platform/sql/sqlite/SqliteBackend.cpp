@@ -176,6 +176,8 @@ public:
     }
     void createConcatAggregate(const std::string& name) override { registerConcatAggregate(m_db, name.c_str()); }
 
+    void clockReplaced() override {} // the functions read the clock at every call
+
     void interrupt() override { sqlite3_interrupt(m_db); }
     void setStopCheck(int (*stop)(void*), void* context) override {
         sqlite3_progress_handler(m_db, kProgressSteps, stop, context);
