@@ -184,6 +184,7 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
     const std::map<int, std::vector<Available>> byUnit = availableCash(context, true, units);
     const std::map<int, std::vector<Available>> byFund = availableCash(context, false, funds);
     int returned = 0;
+    const std::vector<Available> none;
     const auto answer = [&](const QIN_BALANCE_NEW& request, const Available& cash) {
         Out row;
         row.l_fund_id = request.l_fund_id;
@@ -199,7 +200,7 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
         const auto found = held.find(request.l_asset_id > 0 ? request.l_asset_id : request.l_fund_id);
         const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
         bool answered = false;
-        for (const Available& cash : found == held.end() ? std::vector<Available>{} : found->second) {
+        for (const Available& cash : found == held.end() ? none : found->second) {
             if (allCurrencies || cash.currency == request.vc_currency_no) {
                 answer(request, cash);
                 answered = true;
