@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "basedata/securities/history/CatalogueColumns.h"
+#include "basedata/securities/CatalogueColumns.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/reference/Z9PublicTradeDays.h"

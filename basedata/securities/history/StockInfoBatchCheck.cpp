@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "basedata/securities/CatalogueColumns.h"
 #include "basedata/securities/SecurityNotices.h"
-#include "basedata/securities/history/CatalogueColumns.h"
 #include "basedata/securities/stockinfo/StockInfoSetFrame.h"
 #include "common/comm/qmComm.h"
 #include "common/messaging/SysSendMsg.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "basedata/securities/history/StockCodeTypeLink.h"
+#include "basedata/securities/StockCodeTypeLink.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 
 class TQmDateTimePicker;

@@ -4,8 +4,8 @@
 
 #include <QTabWidget>
 
+#include "basedata/securities/CatalogueColumns.h"
 #include "basedata/securities/SecurityNotices.h"
-#include "basedata/securities/history/CatalogueColumns.h"
 #include "common/comm/qmComm.h"
 #include "common/messaging/SysSendMsg.h"
 #include "common/reference/Z9PublicTradeDays.h"

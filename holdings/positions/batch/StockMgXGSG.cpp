@@ -18,7 +18,7 @@
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/batch/AddStockXGSG.h"
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"

@@ -15,7 +15,7 @@
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
-#include "holdings/positions/window/StockOperationDialog.h"
+#include "holdings/positions/dialogs/StockOperationDialog.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/memtable/ObjectLists.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "holdings/positions/window/StockListConditions.h"
+#include "holdings/positions/dialogs/StockListConditions.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/RightLimits.h"
 

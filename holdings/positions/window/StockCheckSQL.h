@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "holdings/positions/window/StockListConditions.h"
+#include "holdings/positions/dialogs/StockListConditions.h"
 
 // The selects of the freeze, review and operation lists of the security holdings window, without widgets. The
 // review and operation lists take only operations on futures contracts (asset class '9') outside the markets

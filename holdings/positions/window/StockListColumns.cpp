@@ -1,7 +1,7 @@
 #include "holdings/positions/window/StockListColumns.h"
 
 #include "framework/templates/GridFieldTexts.h"
-#include "holdings/positions/window/StockListTexts.h"
+#include "holdings/positions/dialogs/StockListTexts.h"
 #include "platform/memtable/Tabmem.h"
 
 using namespace stocktexts;

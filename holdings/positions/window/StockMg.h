@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/positions/dialogs/StockOperationDialog.h"
 #include "holdings/positions/review/StockOperationPacket.h"
-#include "holdings/positions/window/StockOperationDialog.h"
 
 class QAction;
 class QLineEdit;

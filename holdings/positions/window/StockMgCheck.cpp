@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "framework/templates/GridFieldTexts.h"
+#include "holdings/positions/dialogs/StockListTexts.h"
 #include "holdings/positions/window/StockListColumns.h"
-#include "holdings/positions/window/StockListTexts.h"
 #include "holdings/positions/window/StockMg.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"

@@ -5,12 +5,12 @@
 
 #include <QWidget>
 
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "holdings/positions/futures/FutrueAdd.h"
 #include "holdings/positions/futures/FutrueCost.h"
 #include "holdings/positions/futures/FutrueMove.h"
 #include "holdings/positions/futures/FutrueSearch.h"
 #include "holdings/positions/futures/FutrueStock.h"
-#include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/WzStockCode.h"
 #include "tests/holdings/positions/FutruesFixture.h"
 

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "framework/form/ShowSQLDlg.h"
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/dataset/Field.h"

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "holdings/positions/window/StockListTexts.h"
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockListTexts.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmCheckCombo.h"

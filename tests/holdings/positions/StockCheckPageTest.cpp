@@ -8,7 +8,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/dataset/QMQuery.h"

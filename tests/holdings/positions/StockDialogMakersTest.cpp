@@ -3,10 +3,10 @@
 #include <QDateTime>
 
 #include "holdings/positions/batch/BatchMove.h"
-#include "holdings/positions/dialogs/StockDialogMakers.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
+#include "holdings/positions/dialogs/StockOperationDialog.h"
 #include "holdings/positions/futures/FutrueOpDialog.h"
-#include "holdings/positions/window/StockOperationDialog.h"
+#include "holdings/positions/window/StockDialogMakers.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"

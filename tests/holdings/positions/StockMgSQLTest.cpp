@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/positions/window/StockListConditions.h"
+#include "holdings/positions/dialogs/StockListConditions.h"
 #include "holdings/positions/window/StockMgSQL.h"
 #include "tests/holdings/positions/StockMgFixture.h"
 

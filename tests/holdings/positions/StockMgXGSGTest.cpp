@@ -7,7 +7,7 @@
 
 #include "holdings/positions/batch/AddStockXGSG.h"
 #include "holdings/positions/batch/StockMgXGSG.h"
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/dataset/Field.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 #include "platform/controls/MarketPicker.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmCheckCombo.h"

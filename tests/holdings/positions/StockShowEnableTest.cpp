@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
+#include "holdings/positions/dialogs/StockOperationDialog.h"
 #include "holdings/positions/dialogs/StockShowEnable.h"
-#include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/middleware/ServiceRegistry.h"

@@ -1,4 +1,4 @@
-#include "holdings/positions/window/StockListTexts.h"
+#include "holdings/positions/dialogs/StockListTexts.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "basedata/securities/history/StockCodeTypeLink.h"
+#include "basedata/securities/StockCodeTypeLink.h"
 
 #include "basedata/securities/SecurityPickers.h"
 #include "common/comm/qmComm.h"

@@ -1,4 +1,4 @@
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The five condition panels of the holdings query dialog.
-#include "holdings/positions/window/StockSearch.h"
+#include "holdings/positions/dialogs/StockSearch.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "basedata/securities/history/CatalogueColumns.h"
+#include "basedata/securities/CatalogueColumns.h"
 
 #include <QRegularExpression>
 

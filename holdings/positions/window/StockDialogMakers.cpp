@@ -1,5 +1,5 @@
 // The operation dialogs of the security holdings window's position page, made for its buttons.
-#include "holdings/positions/dialogs/StockDialogMakers.h"
+#include "holdings/positions/window/StockDialogMakers.h"
 
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "holdings/positions/dialogs/StockCostModify.h"
 #include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
+#include "holdings/positions/dialogs/StockOperationDialog.h"
 #include "holdings/positions/dialogs/StockReBack.h"
 #include "holdings/positions/dialogs/StockShowEnable.h"
 #include "holdings/positions/dialogs/StockUptrade.h"
@@ -22,7 +23,6 @@
 #include "holdings/positions/futures/FutrueCost.h"
 #include "holdings/positions/futures/FutrueMove.h"
 #include "holdings/positions/futures/FutrueStock.h"
-#include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/controls/QmEdit.h"
 
 namespace {

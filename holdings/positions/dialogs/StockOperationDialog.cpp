@@ -1,4 +1,4 @@
-#include "holdings/positions/window/StockOperationDialog.h"
+#include "holdings/positions/dialogs/StockOperationDialog.h"
 
 #include <map>
 
