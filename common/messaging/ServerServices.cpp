@@ -99,6 +99,7 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
     const std::map<int, std::vector<AvailableCash>> byUnit = AvailableCashOf(context.database, true, units);
     const std::map<int, std::vector<AvailableCash>> byFund = AvailableCashOf(context.database, false, funds);
     int returned = 0;
+    const std::vector<AvailableCash> none;
     const auto answer = [&](const QIN_BALANCE_NEW& request, const AvailableCash& cash) {
         Out row;
         row.l_fund_id = request.l_fund_id;
@@ -114,7 +115,7 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
         const auto found = held.find(request.l_asset_id > 0 ? request.l_asset_id : request.l_fund_id);
         const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
         bool answered = false;
-        for (const AvailableCash& cash : found == held.end() ? std::vector<AvailableCash>{} : found->second) {
+        for (const AvailableCash& cash : found == held.end() ? none : found->second) {
             if (allCurrencies || cash.currency == request.vc_currency_no) {
                 answer(request, cash);
                 answered = true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 #include <QLocale>
@@ -20,8 +21,18 @@
 
 namespace {
 
+/// QString::number(value, 'f', 12), written by std::to_chars. The two differ only where the value lies exactly
+/// halfway between two twelfth decimals (an odd multiple of 2^-13): Qt rounds those away from zero and to_chars to
+/// even, so they take Qt's path; and Qt writes a negative zero as zero.
 QString twelveDecimals(double value) {
-    return QString::number(value, 'f', 12);
+    const double scaled = value * 8192;
+    if (std::isfinite(scaled) && std::trunc(scaled) == scaled && std::fmod(scaled, 2.0) != 0) {
+        return QString::number(value, 'f', 12);
+    }
+    char digits[400];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::fixed, 12);
+    return QString::fromLatin1(digits, qsizetype(written.ptr - digits));
 }
 
 /// The value as the packet texts write it; floats by `floatText`.
@@ -37,14 +48,17 @@ QString valueText(const TPacketProperty& property, QString (*floatText)(double))
 
 /// The number a packet's float text holds, as QString::toDouble reads it. The plain decimals the packets write
 /// are read straight from their digits; any other form goes through QString::toDouble.
-double packetDouble(const QString& text, bool* ok) {
-    const QString trimmed = text.trimmed();
+double packetDouble(QStringView text, bool* ok) {
+    const QStringView trimmed = text.trimmed();
     const auto plain = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; };
-    if (!trimmed.isEmpty() && std::all_of(trimmed.cbegin(), trimmed.cend(), plain)) {
-        const QByteArray digits = trimmed.toLatin1();
+    char digits[64];
+    if (!trimmed.isEmpty() && trimmed.size() <= qsizetype(sizeof digits) &&
+        std::all_of(trimmed.cbegin(), trimmed.cend(), plain)) {
+        std::transform(trimmed.cbegin(), trimmed.cend(), digits, [](QChar c) { return char(c.unicode()); });
+        const char* const end = digits + trimmed.size();
         double value = 0;
-        const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value);
-        if (error == std::errc() && end == digits.cend()) {
+        const auto [stop, error] = std::from_chars(digits, end, value);
+        if (error == std::errc() && stop == end) {
             *ok = true;
             return value;
         }
@@ -53,7 +67,7 @@ double packetDouble(const QString& text, bool* ok) {
 }
 
 /// Converts the text to the property's kind and assigns it, raising MavuError for a text that is no number.
-void assign(const TPacketProperty& property, const QString& text) {
+void assign(const TPacketProperty& property, QStringView text) {
     bool ok = true;
     if (int* const* integer = std::get_if<int*>(&property.value)) {
         const int number = text.trimmed().toInt(&ok);
@@ -68,12 +82,12 @@ void assign(const TPacketProperty& property, const QString& text) {
         }
         **real = number;
     } else {
-        *std::get<QString*>(property.value) = text;
+        *std::get<QString*>(property.value) = text.toString();
     }
 }
 
 /// Assigns one property, naming the class and the property in the error of a failed conversion.
-void assignNamed(TPacketObject& obj, const TPacketProperty& property, const QString& text) {
+void assignNamed(TPacketObject& obj, const TPacketProperty& property, QStringView text) {
     try {
         assign(property, text);
     } catch (const MavuError& error) {
@@ -84,11 +98,15 @@ void assignNamed(TPacketObject& obj, const TPacketProperty& property, const QStr
 }
 
 QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator, QString (*floatText)(double)) {
-    QStringList values;
+    QString row;
+    row.reserve(qsizetype(properties.size()) * 16);
     for (const TPacketProperty& property : properties) {
-        values.append(valueText(property, floatText));
+        if (&property != &properties.front()) {
+            row += separator;
+        }
+        row += valueText(property, floatText);
     }
-    return values.join(separator);
+    return row;
 }
 
 QString shortestDecimal(double value) {
@@ -260,10 +278,20 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         text = rowForm(properties, separator, twelveDecimals);
         break;
     case 4: {
-        // The row split once: each property takes its item, an empty one beyond the row's end.
-        const QStringList items = text.split(separator);
-        for (int index = 0; index < int(properties.size()); ++index) {
-            assignNamed(*obj, properties[size_t(index)], items.value(index));
+        // The row read once from the start: each property takes its item, an empty one beyond the row's end.
+        const QStringView row(text);
+        qsizetype start = 0;
+        for (const TPacketProperty& property : properties) {
+            if (start > row.size()) {
+                assignNamed(*obj, property, {});
+                continue;
+            }
+            qsizetype end = row.indexOf(separator, start);
+            if (end < 0) {
+                end = row.size();
+            }
+            assignNamed(*obj, property, row.sliced(start, end - start));
+            start = end + 1;
         }
         break;
     }

@@ -38,6 +38,7 @@ public:
     std::vector<TPacketProperty> Properties() override {
         auto& self = static_cast<Derived&>(*this);
         std::vector<TPacketProperty> properties;
+        properties.reserve(Derived::Fields().size());
         for (const TPacketField<Derived>& field : Derived::Fields()) {
             std::visit([&](auto member) { properties.push_back({field.name, &(self.*member)}); }, field.member);
         }

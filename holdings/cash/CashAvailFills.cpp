@@ -147,19 +147,26 @@ TMember memberOf(TBusinessDateFill fill) {
 }
 
 /// Writes the answers onto the listed rows of their fund's business date.
-void applyAnswers(TQmDataSet& list, const QHash<QString, int>& rows, const TMember& member,
-                  const std::vector<TAnswer>& answers) {
+void applyAnswers(TQmDataSet& list, const QHash<TRowKey, int>& rows, const TMember& member,
+                  const std::vector<int>& columns, QHash<int, int>& fundDates, const std::vector<TAnswer>& answers) {
+    const QStringList connectCurrencies{QStringLiteral("CNY"), member.connectCurrency};
     for (const TAnswer& answer : answers) {
-        const int date = FundInfoA(answer.fund).l_business_date;
-        const QStringList currencies = member.connectCurrency.isEmpty()
-                                           ? QStringList{answer.currency}
-                                           : QStringList{QStringLiteral("CNY"), member.connectCurrency};
-        for (const QString& currency : currencies) {
-            const auto found = rows.constFind(RowKey(date, answer.asset, currency));
-            if (found == rows.constEnd()) {
-                continue;
+        auto date = fundDates.constFind(answer.fund);
+        if (date == fundDates.constEnd()) {
+            date = fundDates.insert(answer.fund, FundInfoA(answer.fund).l_business_date);
+        }
+        const auto write = [&](const QString& currency) {
+            const auto found = rows.constFind(TRowKey(*date, answer.asset, currency));
+            if (found != rows.constEnd()) {
+                SetRowNumbers(list, *found, columns, answer.values);
             }
-            SetRowNumbers(list, *found, member.columns, answer.values);
+        };
+        if (member.connectCurrency.isEmpty()) {
+            write(answer.currency);
+        } else {
+            for (const QString& currency : connectCurrencies) {
+                write(currency);
+            }
         }
     }
 }
@@ -188,7 +195,9 @@ void FillByBusinessDate(TQmDataSet& list, TBusinessDateFill fill) {
     }
     TKeepCurrentRow keep(list);
     try {
-        const QHash<QString, int> rows = RowsByKey(list);
+        const QHash<TRowKey, int> rows = RowsByKey(list);
+        const std::vector<int> columns = FieldIndexes(list, member.columns);
+        QHash<int, int> fundDates;
         const std::unique_ptr<TQMQuery> units = requestSet(member.fundStatus);
         std::vector<std::unique_ptr<QIN_BALANCE_NEW>> batch;
         int batchDate = 0;
@@ -200,7 +209,7 @@ void FillByBusinessDate(TQmDataSet& list, TBusinessDateFill fill) {
             for (const auto& request : batch) {
                 requests.push_back(request.get());
             }
-            applyAnswers(list, rows, member, member.call(requests));
+            applyAnswers(list, rows, member, columns, fundDates, member.call(requests));
             batch.clear();
         };
         for (; !units->Eof(); units->Next()) {

@@ -5,36 +5,43 @@
 
 namespace cashfills {
 
-QString RowKey(int date, int asset, const QString& currency) {
-    return QString::number(date) + u'|' + QString::number(asset) + u'|' + currency.trimmed().toUpper();
+TRowKey::TRowKey(int date, int asset, const QString& currency)
+    : date(date), asset(asset), currency(currency.trimmed().toUpper()) {}
+
+size_t qHash(const TRowKey& key, size_t seed) {
+    return qHashMulti(seed, key.date, key.asset, key.currency);
 }
 
-QString RowText(const TQmDataSet& list, int recNo, const char* field) {
-    return list.RecordText(recNo, list.FieldByName(QString::fromLatin1(field))->Index());
+int FieldIndex(const TQmDataSet& list, const char* field) {
+    return list.FieldByName(QString::fromLatin1(field))->Index();
 }
 
-double RowNumber(const TQmDataSet& list, int recNo, const char* field) {
-    return RowText(list, recNo, field).toDouble();
+std::vector<int> FieldIndexes(const TQmDataSet& list, const std::vector<const char*>& fields) {
+    std::vector<int> indexes;
+    indexes.reserve(fields.size());
+    for (const char* field : fields) {
+        indexes.push_back(FieldIndex(list, field));
+    }
+    return indexes;
 }
 
-QHash<QString, int> RowsByKey(const TQmDataSet& list) {
-    QHash<QString, int> rows;
+QHash<TRowKey, int> RowsByKey(const TQmDataSet& list) {
+    const int date = FieldIndex(list, "L_DATE");
+    const int asset = FieldIndex(list, "L_ASSET_ID");
+    const int currency = FieldIndex(list, "VC_CURRENCY_NO");
+    QHash<TRowKey, int> rows;
+    rows.reserve(list.RecordCount());
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        rows.insert(RowKey(RowText(list, recNo, "L_DATE").toInt(), RowText(list, recNo, "L_ASSET_ID").toInt(),
-                           RowText(list, recNo, "VC_CURRENCY_NO")),
+        rows.insert(TRowKey(list.RecordText(recNo, date).toInt(), list.RecordText(recNo, asset).toInt(),
+                            list.RecordText(recNo, currency)),
                     recNo);
     }
     return rows;
 }
 
-void SetRowNumber(TQmDataSet& list, int recNo, const char* field, double value) {
-    SetRowNumbers(list, recNo, {field}, {value});
-}
-
-void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<const char*>& fields,
-                   const std::vector<double>& values) {
+void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<int>& fields, const std::vector<double>& values) {
     for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-        list.SetRecordValue(recNo, list.FieldByName(QString::fromLatin1(fields[i]))->Index(), values[i]);
+        list.SetRecordValue(recNo, fields[i], values[i]);
     }
 }
 

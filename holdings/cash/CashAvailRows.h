@@ -12,21 +12,27 @@ class TQmDataSet;
 
 namespace cashfills {
 
-/// The key of a listed row: date, asset unit and currency joined by '|'.
-QString RowKey(int date, int asset, const QString& currency);
+/// The key of a listed row: date, asset unit and currency (trimmed, in upper case).
+struct TRowKey {
+    int date = 0;
+    int asset = 0;
+    QString currency;
 
-/// The record numbers (1-based) of the list by RowKey.
-QHash<QString, int> RowsByKey(const TQmDataSet& list);
+    TRowKey(int date, int asset, const QString& currency);
+    bool operator==(const TRowKey& other) const = default;
+};
+size_t qHash(const TRowKey& key, size_t seed = 0);
 
-/// The text of the field on record `recNo`.
-QString RowText(const TQmDataSet& list, int recNo, const char* field);
-double RowNumber(const TQmDataSet& list, int recNo, const char* field);
+/// The record numbers (1-based) of the list by key.
+QHash<TRowKey, int> RowsByKey(const TQmDataSet& list);
 
-/// Writes `value` into the field of record `recNo`, in memory only.
-void SetRowNumber(TQmDataSet& list, int recNo, const char* field, double value);
+/// The index of the list's field.
+int FieldIndex(const TQmDataSet& list, const char* field);
+/// The indexes of the list's fields, in their order.
+std::vector<int> FieldIndexes(const TQmDataSet& list, const std::vector<const char*>& fields);
+
 /// Writes each value into its field of record `recNo` (as many as both lists hold), in memory only, without moving.
-void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<const char*>& fields,
-                   const std::vector<double>& values);
+void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<int>& fields, const std::vector<double>& values);
 
 /// Holds the list's grid updates back and brings the current row back (the first when it is gone) at the end.
 class TKeepCurrentRow {

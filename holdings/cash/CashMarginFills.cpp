@@ -149,13 +149,23 @@ QStringList indexFuturesUnits(const QString& chosenFundIds) {
     return assets;
 }
 
-QString rowKey(const TQmDataSet& list, int recNo) {
-    return assetCurrencyKey(RowText(list, recNo, "L_ASSET_ID"), RowText(list, recNo, "VC_CURRENCY_NO"));
-}
+/// The list's fields that key the margin fills' rows, looked up once.
+struct TMarginColumns {
+    explicit TMarginColumns(const TQmDataSet& list)
+        : asset(FieldIndex(list, "L_ASSET_ID")), currency(FieldIndex(list, "VC_CURRENCY_NO")),
+          creditAsset(FieldIndex(list, "C_CREDIT_ASSET")) {}
 
-bool optionUnit(const TQmDataSet& list, int recNo) {
-    return RowText(list, recNo, "C_CREDIT_ASSET").contains(u'3');
-}
+    QString key(const TQmDataSet& list, int recNo) const {
+        return assetCurrencyKey(list.RecordText(recNo, asset), list.RecordText(recNo, currency));
+    }
+    bool optionUnit(const TQmDataSet& list, int recNo) const {
+        return list.RecordText(recNo, creditAsset).contains(u'3');
+    }
+
+    int asset;
+    int currency;
+    int creditAsset;
+};
 
 } // namespace
 
@@ -176,15 +186,18 @@ void FillIndexFuturesAvailable(TQmDataSet& list, const QString& chosenFundIds) {
         return;
     }
     TKeepCurrentRow keep(list);
+    const TMarginColumns columns(list);
+    const int futuresEnable = FieldIndex(list, "EN_FUTURES_ENABLE");
+    const int occupyFuture = FieldIndex(list, "EN_OCCUPYFUTURE");
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        const auto found = answers.constFind(rowKey(list, recNo));
+        const auto found = answers.constFind(columns.key(list, recNo));
         if (found == answers.constEnd()) {
-            SetRowNumber(list, recNo, "EN_FUTURES_ENABLE", 0);
+            list.SetRecordValue(recNo, futuresEnable, 0.0);
             continue;
         }
         const double available = availableOf(*found);
-        SetRowNumbers(list, recNo, {"EN_FUTURES_ENABLE", "EN_OCCUPYFUTURE"},
-                      {available, RowNumber(list, recNo, "EN_OCCUPYFUTURE") - available});
+        list.SetRecordValue(recNo, futuresEnable, available);
+        list.SetRecordValue(recNo, occupyFuture, list.RecordText(recNo, occupyFuture).toDouble() - available);
     }
 }
 
@@ -192,15 +205,16 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
     if (!list.Active() || list.IsEmpty()) {
         return;
     }
+    const TMarginColumns columns(list);
     QStringList keys;
     QStringList records;
     QSet<QString> asked;
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        keys.append(rowKey(list, recNo));
+        keys.append(columns.key(list, recNo));
         if (!asked.contains(keys.back())) {
             asked.insert(keys.back());
             records.append(
-                FutureBalanceRecord(RowText(list, recNo, "VC_CURRENCY_NO"), RowText(list, recNo, "L_ASSET_ID")));
+                FutureBalanceRecord(list.RecordText(recNo, columns.currency), list.RecordText(recNo, columns.asset)));
         }
     }
     const QString failure = FinGetmavuFuturesFailure();
@@ -213,13 +227,15 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
         finpubfunc::LogQuietly(0, failure + errorMessage(error));
     }
     TKeepCurrentRow keep(list);
+    const int futuresEnable = FieldIndex(list, "EN_FUTURES_ENABLE");
+    const int occupyFuture = FieldIndex(list, "EN_OCCUPYFUTURE");
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
         const auto found = answers.constFind(keys[recNo - 1]);
         const std::optional<double> enable = found == answers.constEnd() ? std::nullopt : numberOf(found->value(2));
         const std::optional<double> occupied = found == answers.constEnd() ? std::nullopt : numberOf(found->value(4));
         const bool answered = enable && occupied;
-        SetRowNumbers(list, recNo, {"EN_FUTURES_ENABLE", "EN_OCCUPYFUTURE"},
-                      {answered ? *enable : 0, answered ? *occupied : 0});
+        list.SetRecordValue(recNo, futuresEnable, answered ? *enable : 0.0);
+        list.SetRecordValue(recNo, occupyFuture, answered ? *occupied : 0.0);
     }
 }
 
@@ -227,10 +243,11 @@ void FillOptionsAvailable(TQmDataSet& list) {
     if (!list.Active() || list.IsEmpty()) {
         return;
     }
+    const TMarginColumns columns(list);
     QStringList assets;
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        if (optionUnit(list, recNo)) {
-            assets.append(RowText(list, recNo, "L_ASSET_ID"));
+        if (columns.optionUnit(list, recNo)) {
+            assets.append(list.RecordText(recNo, columns.asset));
         }
     }
     if (assets.isEmpty()) {
@@ -246,15 +263,18 @@ void FillOptionsAvailable(TQmDataSet& list) {
     }
     TKeepCurrentRow keep(list);
     try {
+        const int usableCash = FieldIndex(list, "EN_USABLE_CASH");
+        const std::vector<int> zeroed =
+            FieldIndexes(list, {"EN_T1_CASH", "EN_T0INS_CASH", "EN_T1INS_CASH", "EN_FUTURES_ENABLE"});
         for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-            if (!optionUnit(list, recNo)) {
+            if (!columns.optionUnit(list, recNo)) {
                 continue;
             }
-            const auto found = answers.constFind(rowKey(list, recNo));
-            SetRowNumber(list, recNo, "EN_USABLE_CASH", found == answers.constEnd() ? 0 : availableOf(*found));
+            const auto found = answers.constFind(columns.key(list, recNo));
+            list.SetRecordValue(recNo, usableCash, found == answers.constEnd() ? 0.0 : availableOf(*found));
             if (found != answers.constEnd()) {
-                for (const char* zeroed : {"EN_T1_CASH", "EN_T0INS_CASH", "EN_T1INS_CASH", "EN_FUTURES_ENABLE"}) {
-                    SetRowNumber(list, recNo, zeroed, 0);
+                for (const int field : zeroed) {
+                    list.SetRecordValue(recNo, field, 0.0);
                 }
             }
         }

@@ -438,7 +438,15 @@ QString TQmDataSet::fieldText(int field) const {
 }
 
 bool TQmDataSet::isStoredCell(uint32_t row, int field) const {
-    return row < m_resultRows && field < m_resultFields && (m_edits.empty() || !m_edits.contains(editKey(row, field)));
+    return row < m_resultRows && field < m_resultFields && !editedCell(row, field);
+}
+
+const QVariant* TQmDataSet::editedCell(uint32_t row, int field) const {
+    if (size_t(field) >= m_edits.size()) {
+        return nullptr;
+    }
+    const std::vector<std::optional<QVariant>>& column = m_edits[size_t(field)];
+    return row < column.size() && column[row] ? &*column[row] : nullptr;
 }
 
 QVariant TQmDataSet::cellValue(uint32_t row, int field) const {
@@ -452,8 +460,8 @@ QVariant TQmDataSet::cellValue(uint32_t row, int field) const {
     if (row >= m_resultRows) {
         return m_appended[row - m_resultRows][size_t(field)];
     }
-    const auto it = m_edits.find(editKey(row, field));
-    return it != m_edits.end() ? it->second : initialValue(field);
+    const QVariant* edited = editedCell(row, field);
+    return edited ? *edited : initialValue(field);
 }
 
 QVariant TQmDataSet::storedValue(uint32_t row, int field) const {
@@ -533,7 +541,14 @@ void TQmDataSet::storeValue(uint32_t row, int field, const QVariant& v) {
     if (row >= m_resultRows) {
         m_appended[row - m_resultRows][size_t(field)] = v;
     } else {
-        m_edits[editKey(row, field)] = v;
+        if (m_edits.size() <= size_t(field)) {
+            m_edits.resize(size_t(field) + 1);
+        }
+        std::vector<std::optional<QVariant>>& column = m_edits[size_t(field)];
+        if (column.size() < m_resultRows) {
+            column.resize(m_resultRows);
+        }
+        column[row] = v;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include <QHash>
@@ -136,7 +135,8 @@ private:
     QString storedText(uint32_t row, int field) const;
     QVariant initialValue(int field) const;
     void storeValue(uint32_t row, int field, const QVariant& v);
-    uint64_t editKey(uint32_t row, int field) const { return uint64_t(row) * m_fields.size() + uint64_t(field); }
+    /// The posted edit of a result row's cell; null when it has none.
+    const QVariant* editedCell(uint32_t row, int field) const;
 
     std::optional<mavu::dataset::FilterExpression> compileFilter(const QString& text, bool filtered) const;
     void changeFilter(const QString& text, bool filtered);
@@ -158,10 +158,11 @@ private:
 
     mavu::sql::ResultSet m_result;
     uint32_t m_resultRows = 0;
-    std::vector<std::vector<QVariant>> m_appended;  ///< records appended client-side, all fields
-    std::unordered_map<uint64_t, QVariant> m_edits; ///< posted edits of result rows
-    std::vector<uint32_t> m_rows;                   ///< unfiltered records (ascending row ids)
-    std::vector<uint32_t> m_view;                   ///< records the filter admits
+    std::vector<std::vector<QVariant>> m_appended; ///< records appended client-side, all fields
+    /// Posted edits of result rows by field, then row; a field without edits has no rows.
+    std::vector<std::vector<std::optional<QVariant>>> m_edits;
+    std::vector<uint32_t> m_rows; ///< unfiltered records (ascending row ids)
+    std::vector<uint32_t> m_view; ///< records the filter admits
     bool m_filterActive = false;
 
     int m_current = 0;

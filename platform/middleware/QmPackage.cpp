@@ -1,5 +1,6 @@
 #include "platform/middleware/QmPackage.h"
 
+#include <optional>
 #include <utility>
 
 #include <QHash>
@@ -116,7 +117,9 @@ void TqmPackage::Add(const QString& text) {
         m_error = QStringLiteral("报文长度[%1]超过上限[%2],不予解析").arg(text.size()).arg(kMaxTextLength);
         return;
     }
-    ClosingTags closing(text);
+    // Built when a field's value does not end at the next '<' with its own closing tag.
+    std::optional<ClosingTags> closing;
+    const QStringView whole(text);
     // A tag without its closing tag is skipped; text between fields is ignored.
     qsizetype pos = 0;
     while (true) {
@@ -126,13 +129,22 @@ void TqmPackage::Add(const QString& text) {
         const qsizetype close = text.indexOf(u'>', open + 1);
         if (close < 0)
             return;
-        const QStringView rawName = QStringView(text).sliced(open + 1, close - open - 1);
-        const qsizetype end = closing.after(rawName, close);
+        const QStringView rawName = whole.sliced(open + 1, close - open - 1);
+        // No '<' lies between the tag and the next one, so a closing tag of the name there is the first after it.
+        // A name holding '<' has no closing tag.
+        qsizetype end = text.indexOf(u'<', close + 1);
+        const qsizetype tagEnd = end + 2 + rawName.size();
+        if (end < 0 || tagEnd >= text.size() || whole[end + 1] != u'/' || whole[tagEnd] != u'>' ||
+            whole.sliced(end + 2, rawName.size()) != rawName || rawName.contains(u'<')) {
+            if (!closing)
+                closing.emplace(text);
+            end = closing->after(rawName, close);
+        }
         if (end < 0) {
             pos = close + 1;
             continue;
         }
-        append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
+        append({unescaped(rawName), unescaped(whole.sliced(close + 1, end - close - 1))});
         pos = end + rawName.size() + 3;
     }
 }
@@ -193,10 +205,20 @@ bool TqmPackage::GetItem(const QString& name, double& value) const {
 }
 
 QString TqmPackage::GetText() const {
+    qsizetype length = 0;
+    for (const Item& item : m_items)
+        length += 2 * item.name.size() + item.value.size() + 5;
     QString text;
+    text.reserve(length);
     for (const Item& item : m_items) {
         const QString name = escaped(item.name);
-        text += u'<' + name + u'>' + escaped(item.value) + QStringLiteral("</") + name + u'>';
+        text += u'<';
+        text += name;
+        text += u'>';
+        text += escaped(item.value);
+        text += u"</";
+        text += name;
+        text += u'>';
     }
     return text;
 }

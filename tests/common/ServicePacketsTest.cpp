@@ -59,6 +59,34 @@ TEST(ServicePacketsTest, TagFormInNameOrderWithTwelveDecimals) {
     EXPECT_EQ(row, QStringLiteral("20|600000|1.500000000000|0.000000000000|0.000000000000"));
 }
 
+struct DecimalsCase : testsupport::LabelledCase {
+    double value;
+    const char* text;
+};
+
+class TwelveDecimalsTest : public testing::TestWithParam<DecimalsCase> {};
+
+// The row form writes a float as QString::number(value, 'f', 12) does, halfway cases and negative zero included.
+TEST_P(TwelveDecimalsTest, WritesTheFloatAsQtDoes) {
+    const DecimalsCase& c = GetParam();
+    QOUT_AMOUNT_NEW reply;
+    reply.l_t0_amount = c.value;
+    QString row;
+    ObjectToDelimited(&reply, u'|', row);
+    EXPECT_EQ(row.split(u'|').value(2), QString::fromUtf8(c.text));
+    EXPECT_EQ(row.split(u'|').value(2), QString::number(c.value, 'f', 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwelveDecimalsTest,
+                         testing::Values(DecimalsCase{"Tenth", 0.1, "0.100000000000"},
+                                         DecimalsCase{"HalfwayRoundsAwayFromZero", 1.0 / 8192, "0.000122070313"},
+                                         DecimalsCase{"NegativeHalfway", -3.0 / 8192, "-0.000366210938"},
+                                         DecimalsCase{"LargeHalfway", 262883703.94934082, "262883703.949340820313"},
+                                         DecimalsCase{"NegativeZero", -0.0, "0.000000000000"},
+                                         DecimalsCase{"NegativeBelowHalfADigit", -1e-13, "-0.000000000000"},
+                                         DecimalsCase{"Large", 1e22, "10000000000000000000000.000000000000"}),
+                         testsupport::byLabel);
+
 TEST(ServicePacketsTest, NameOrderIgnoresCase) {
     QOUT_PUBLIC_NEW header;
     QString text;
