@@ -6,6 +6,7 @@
 
 #include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/positions/platform/StockService.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -181,6 +182,40 @@ QString StockReviewCheckMemo(int code, const QString& reason) {
 
 QString StockMassReviewMemo(int code) {
     return CutStrByBytes(businessName(code) + kBatchReview, kMemoBytes);
+}
+
+void AddStockBatchHead(TqmPackage& packet, const TStockBatchHead& head, const TStockWorkstation& workstation) {
+    const QString zero = QStringLiteral("0");
+    AddPacketFields(packet, {{"l_busin_no", zero},
+                             {"l_batch_no", zero},
+                             {"l_date", head.Date},
+                             {"l_fund_id", zero},
+                             {"l_basecombi_id", zero},
+                             {"l_target_fund", head.TargetFund},
+                             {"l_target_combi", zero},
+                             {"l_operate_enable_date", head.EnableDate},
+                             {"l_operate_disable_date", zero},
+                             {"l_operator_no", GetLoginOperNo()},
+                             {"l_check_operator", zero},
+                             {"l_frozen_no", zero},
+                             {"en_occur_amount", zero},
+                             {"en_price", zero},
+                             {"en_occur_cost", zero},
+                             {"en_occur_profit", zero},
+                             {"c_invest_type", QString()},
+                             {"c_target_invest_type", QString()},
+                             {"c_adjust_invest", QStringLiteral("1")},
+                             {"c_check_flag", QStringLiteral("2")},
+                             {"c_deal_flag", zero},
+                             {"vc_stockholder_id", zero},
+                             {"vc_bind_seat", zero},
+                             {"vc_busin_opflag", head.Code},
+                             {"vc_inter_code", QString()},
+                             {"vc_memo", head.Memo},
+                             {"vc_check_memo", QString()},
+                             {"vc_computer_name", workstation.ComputerName},
+                             {"vc_mac", workstation.Mac},
+                             {"vc_volserial_no", workstation.VolSerialNo}});
 }
 
 TqmPackage StockEntryPacket(const TStockOperation& entry, const TStockWorkstation& workstation) {

@@ -33,6 +33,18 @@ QString GetStockOpService(int code);
 /// The workstation identity of the moment (computer name, MAC address, machine id).
 TStockWorkstation CurrentStockWorkstation();
 
+/// What a new batch of security transfers (codes 207 and 224) sets in its packet's head.
+struct TStockBatchHead {
+    QString Code;
+    QString Date;
+    QString TargetFund; ///< "0" when the rows carry their own
+    QString EnableDate;
+    QString Memo;
+};
+/// The head of a new batch's packet: every other number "0", the login operator as maker, no reviewer, no invest type
+/// or security, c_adjust_invest "1", c_check_flag "2", c_deal_flag "0", an empty review memo and the workstation.
+/// The batch's rows follow it.
+void AddStockBatchHead(TqmPackage& packet, const TStockBatchHead& head, const TStockWorkstation& workstation);
 /// The packet of a new entry: numbers "0", the login operator as maker, no reviewer, c_check_flag "2",
 /// c_deal_flag "0", the memo cut to 64 bytes and an empty review memo. Code-specific fields follow through Add.
 TqmPackage StockEntryPacket(const TStockOperation& entry, const TStockWorkstation& workstation);

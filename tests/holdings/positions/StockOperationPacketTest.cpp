@@ -165,4 +165,46 @@ TEST_F(StockOperationPacketTest, AnEntrySendsTheLoginOperatorAsMakerAndNoReviewe
     EXPECT_EQ(item(packet, "vc_volserial_no"), QStringLiteral("VOL"));
 }
 
+TEST_F(StockOperationPacketTest, ABatchHeadCarriesItsCodeDatesAndTargetAndZerosElsewhere) {
+    TqmPackage packet;
+    AddStockBatchHead(packet,
+                      {QStringLiteral("207"), QStringLiteral("20261221"), QStringLiteral("3"),
+                       QStringLiteral("20261222"), QStringLiteral("批量")},
+                      kWorkstation);
+    QStringList head;
+    for (int i = 0; i < packet.Count(); ++i) {
+        head.append(packet.Name(i) + u'=' + item(packet, packet.Name(i).toLatin1().constData()));
+    }
+    EXPECT_EQ(head, (QStringList{"l_busin_no=0",
+                                 "l_batch_no=0",
+                                 "l_date=20261221",
+                                 "l_fund_id=0",
+                                 "l_basecombi_id=0",
+                                 "l_target_fund=3",
+                                 "l_target_combi=0",
+                                 "l_operate_enable_date=20261222",
+                                 "l_operate_disable_date=0",
+                                 "l_operator_no=1001",
+                                 "l_check_operator=0",
+                                 "l_frozen_no=0",
+                                 "en_occur_amount=0",
+                                 "en_price=0",
+                                 "en_occur_cost=0",
+                                 "en_occur_profit=0",
+                                 "c_invest_type=",
+                                 "c_target_invest_type=",
+                                 "c_adjust_invest=1",
+                                 "c_check_flag=2",
+                                 "c_deal_flag=0",
+                                 "vc_stockholder_id=0",
+                                 "vc_bind_seat=0",
+                                 "vc_busin_opflag=207",
+                                 "vc_inter_code=",
+                                 "vc_memo=批量",
+                                 "vc_check_memo=",
+                                 "vc_computer_name=WS",
+                                 "vc_mac=MAC",
+                                 "vc_volserial_no=VOL"}));
+}
+
 } // namespace
