@@ -88,7 +88,7 @@ void Emitter::appendDateChain(const Expr& e, std::string& out) {
 void Emitter::appendFold(const Expr& e, std::string& out) {
     // The calls' openings come first, the one applied last outermost: ora_div(a * b, c) * d,
     // ora_concat(ora_concat(a, b) + c, d).
-    const bool exact = byCalls(e);
+    const bool exact = productsByCalls(e);
     for (size_t k = e.operators.size(); k-- > 0;)
         if (opensCall(e, exact, k))
             out += e.operators[k] == "||" ? concatOpening() : helper(e.operators[k] == "/" ? "div" : "mul") + "(";

@@ -167,8 +167,7 @@ void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
             appendItem(b.items[i], singleRow, out);
         }
     }
-    appendFrom(b, out);
-    appendClause(" WHERE ", b.where, out);
+    appendFromWhere(b, out);
     if (!b.groupBy.empty()) {
         out += " GROUP BY ";
         for (size_t i = 0; i < b.groupBy.size(); ++i) {
@@ -214,6 +213,11 @@ void Emitter::appendClause(const char* keyword, const ast::ExprPtr& e, std::stri
     appendExpr(*e, out);
 }
 
+void Emitter::appendFromWhere(const ast::QueryBlock& b, std::string& out) {
+    appendFrom(b, out);
+    appendClause(" WHERE ", b.where, out);
+}
+
 void Emitter::appendFrom(const ast::QueryBlock& b, std::string& out) {
     // A lone dual is no FROM at all; dual beside other tables is a one-row table.
     if (b.from.size() == 1 && isDual(b.from[0]))
@@ -236,7 +240,7 @@ void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
         if (r.alias.empty())
             appendViewAlias(out);
     } else {
-        out += name(r.name);
+        out += tableName(r.name);
     }
     if (!r.alias.empty())
         out.append(1, ' ').append(name(r.alias));
@@ -294,9 +298,19 @@ std::string Emitter::plainUpdate(const ast::Update& s) {
         }
         out += " = " + expr(*a.value);
     }
-    if (s.where)
-        out += " WHERE " + expr(*s.where);
+    const bool numbered =
+        (s.where && readsRowCounter(*s.where)) ||
+        std::any_of(s.set.begin(), s.set.end(), [](const ast::Assignment& a) { return readsRowCounter(*a.value); });
+    appendWriteWhere(s.table, s.alias, s.where.get(), numbered, " FROM ", out);
     return out;
+}
+
+void Emitter::appendWriteWhere(const std::string&, const std::string&, const ast::Expr* where, bool, const char*,
+                               std::string& out) {
+    if (where) {
+        out += " WHERE ";
+        appendExpr(*where, out);
+    }
 }
 
 void Emitter::appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out) {
@@ -316,8 +330,7 @@ std::string Emitter::remove(const ast::Delete& s) {
     std::string out = "DELETE FROM " + name(s.table);
     if (!s.alias.empty())
         out += " AS " + name(s.alias);
-    if (s.where)
-        out += " WHERE " + expr(*s.where);
+    appendWriteWhere(s.table, s.alias, s.where.get(), s.where && readsRowCounter(*s.where), " USING ", out);
     return out;
 }
 

@@ -28,6 +28,8 @@ public:
     std::string keptExpr(const ast::Expr& e);
     /// An identifier as the dialect reads the name Oracle reads.
     virtual std::string name(std::string_view identifier) const = 0;
+    /// The name of a table or view of FROM.
+    virtual std::string tableName(std::string_view identifier) const { return name(identifier); }
     /// Names separated by ", ".
     std::string names(const std::vector<std::string>& identifiers) const;
 
@@ -50,6 +52,8 @@ protected:
     virtual std::string createSequence(const ast::CreateSequence& s) const = 0;
     /// The name of one of Oracle's rules that the dialect runs as a function of its own ("add": ora_add).
     virtual std::string helper(std::string_view rule) const { return "ora_" + std::string(rule); }
+    /// The name a database function of the schema (sf_..., lower case) is called by.
+    virtual std::string routine(const std::string& name) const { return name; }
     /// What a || b || … prints around its operands, separated by ", ".
     virtual std::string concatOpening() const { return helper("concat") + "("; }
     virtual std::string concatClosing() const { return ")"; }
@@ -65,12 +69,21 @@ protected:
     /// as written.
     virtual bool exactByCalls() const { return true; }
     bool byCalls(const ast::Expr& e) const { return e.exact && exactByCalls(); }
+    /// True when the chain's * prints as helper("mul"): NUMBER's products keep 38 digits.
+    virtual bool productsByCalls(const ast::Expr& e) const { return byCalls(e); }
     /// n - 1, or 0 when that is less.
     virtual std::string oneLessOrZero(const std::string& n) const { return "max(" + n + " - 1, 0)"; }
     /// True when the dialect's dates are day numbers, so that a difference of dates needs no call.
     virtual bool datesAreNumbers() const { return true; }
     /// A chain of date arithmetic (Expr::dateResult; Expr::dateDifference unless datesAreNumbers).
     virtual void appendDateChain(const ast::Expr& e, std::string& out);
+    /// A block's FROM and WHERE.
+    virtual void appendFromWhere(const ast::QueryBlock& b, std::string& out);
+    /// The WHERE of an UPDATE or DELETE of `table` (named `alias` when it has one); `numbered` when the statement
+    /// reads a row counter (ExprKind::RowCounter); `rowsKeyword` opens a FROM entry of the statement (" FROM " for
+    /// an UPDATE, " USING " for a DELETE).
+    virtual void appendWriteWhere(const std::string& table, const std::string& alias, const ast::Expr* where,
+                                  bool numbered, const char* rowsKeyword, std::string& out);
 
     // Shared by the dialects.
     void appendSelect(const ast::Select& s, std::string& out);
@@ -90,6 +103,8 @@ protected:
     void appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out);
     /// A chain left to right as written.
     void appendFold(const ast::Expr& e, std::string& out);
+    void appendFrom(const ast::QueryBlock& b, std::string& out);
+    void appendTableRef(const ast::TableRef& r, std::string& out);
 
 private:
     // Selects (Emitter.cpp).
@@ -101,8 +116,6 @@ private:
     void appendItem(const ast::SelectItem& item, bool singleRow, std::string& out);
     /// An ORDER BY or GROUP BY expression.
     void appendSortKey(const ast::Expr& e, std::string& out);
-    void appendFrom(const ast::QueryBlock& b, std::string& out);
-    void appendTableRef(const ast::TableRef& r, std::string& out);
 
     // Expressions (Expressions.cpp, Chains.cpp), one function per kind.
     void appendLiteral(const ast::Expr& e, std::string& out) const;
@@ -138,5 +151,7 @@ private:
 
 /// An SQL text literal: quoted, inner quotes doubled.
 std::string quoteText(std::string_view text);
+/// True when the expression reads a row counter (ExprKind::RowCounter), not counting its sub-selects.
+bool readsRowCounter(const ast::Expr& e);
 
 } // namespace mavu::sql

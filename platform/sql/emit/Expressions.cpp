@@ -75,6 +75,15 @@ std::string quoteText(std::string_view text) {
     return out + "'";
 }
 
+bool readsRowCounter(const Expr& e) {
+    if (e.kind == ExprKind::RowCounter)
+        return true;
+    for (const ast::ExprPtr& a : e.args)
+        if (a && readsRowCounter(*a))
+            return true;
+    return false;
+}
+
 void Emitter::appendLiteral(const Expr& e, std::string& out) const {
     // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
     if (m_lift && e.literal > 0)
@@ -92,7 +101,7 @@ void Emitter::appendLeaf(const Expr& e, std::string& out) {
         return appendLiteral(e, out);
     case ExprKind::Column:
         if (e.qualifier.empty() && e.text.front() != '"' && m_catalog.isZeroArgFunction(lowerAscii(e.text)))
-            out += lowerAscii(e.text) + "()";
+            out += routine(lowerAscii(e.text)) + "()";
         else
             out += e.qualifier.empty() ? name(e.text) : name(e.qualifier) + "." + name(e.text);
         return;

@@ -9,6 +9,19 @@ namespace mavu::sql {
 using ast::Expr;
 using ast::ExprKind;
 
+namespace {
+
+/// The numbered rows of an UPDATE or DELETE that reads rownum.
+constexpr std::string_view kNumbered = "mavu_numbered";
+
+bool blockReadsRowCounter(const ast::QueryBlock& b) {
+    return (b.where && readsRowCounter(*b.where)) ||
+           std::any_of(b.items.begin(), b.items.end(),
+                       [](const ast::SelectItem& i) { return readsRowCounter(*i.expr); });
+}
+
+} // namespace
+
 std::string PostgresEmitter::name(std::string_view identifier) const {
     // Oracle folds unquoted names to upper case, the server's schema holds them in lower case (a quoted name as
     // well); quoting keeps a name that is a keyword of the server a name.
@@ -17,9 +30,20 @@ std::string PostgresEmitter::name(std::string_view identifier) const {
     return '"' + lowerAscii(identifier) + '"';
 }
 
+std::string PostgresEmitter::tableName(std::string_view identifier) const {
+    const std::string lower = lowerAscii(identifier);
+    for (const char* view : {"user_tab_columns", "all_tab_columns", "col", "user_synonyms"})
+        if (lower == view)
+            return "mavu." + lower;
+    return name(identifier);
+}
+
 void PostgresEmitter::appendNumber(std::string_view text, std::string& out) const {
-    // The server reads a number with a point or an exponent as an exact numeric.
+    // The server reads a number with a point or an exponent as an exact numeric, a whole one as an integer of
+    // 32 or 64 bits when it fits, whose arithmetic overflows: one of more than 9 digits is made a numeric.
     out += text;
+    if (text.size() > 9 && text.find_first_of(".eE") == std::string_view::npos)
+        out += "::numeric";
 }
 
 void PostgresEmitter::appendRowSource(const ast::TableRef& r, std::string& out) {
@@ -75,6 +99,11 @@ void PostgresEmitter::appendDialectValue(const Expr& e, std::string& out) {
         out += " <= ";
         appendExpr(*e.args[1], out);
         return;
+    case ExprKind::RowCounter: // a column of the numbered rows (appendFromWhere, appendWriteWhere)
+        if (e.args.size() > 1)
+            unsupported("ROWNUM in a sorted or grouped join on the server", e.offset);
+        out += (e.args.empty() ? std::string(kNumbered) : name(e.args[0]->qualifier)) + ".mavu_rownum";
+        return;
     case ExprKind::GeneratedNumber:
         out += name(e.qualifier) + ".n";
         return;
@@ -121,6 +150,56 @@ void PostgresEmitter::appendConcatPart(const Expr& e, std::string& out) {
     out += "mavu.to_char(";
     appendExpr(e, out);
     out += ")";
+}
+
+void PostgresEmitter::appendConjuncts(const Expr* where, bool counted, const char* keyword, std::string& out) {
+    if (!where)
+        return;
+    const bool chain = where->kind == ExprKind::Chain && where->operators.front() == "and";
+    bool first = true;
+    const auto append = [&](const Expr& c) {
+        if (readsRowCounter(c) != counted)
+            return;
+        out += first ? keyword : " AND ";
+        first = false;
+        appendExpr(c, out);
+    };
+    if (!chain)
+        return append(*where);
+    for (const ast::ExprPtr& c : where->args)
+        append(*c);
+}
+
+// Oracle numbers the rows as WHERE lets them through, before the block groups or sorts them: a block that reads
+// a row counter reads its one FROM entry's rows numbered by row_number() after the conditions that do not read
+// it, under the entry's name, and the conditions that read it filter those.
+void PostgresEmitter::appendFromWhere(const ast::QueryBlock& b, std::string& out) {
+    if (!blockReadsRowCounter(b))
+        return Emitter::appendFromWhere(b, out);
+    if (b.from.size() != 1)
+        unsupported("ROWNUM in a sorted or grouped join on the server", b.where ? b.where->offset : 0);
+    const ast::TableRef& r = b.from.front();
+    out += " FROM (SELECT *, row_number() OVER () AS mavu_rownum FROM ";
+    appendTableRef(r, out);
+    appendConjuncts(b.where.get(), false, " WHERE ", out);
+    out += ") ";
+    out += r.alias.empty() ? name(r.generated() || isDual(r) ? std::string(kNumbered) : r.name) : name(r.alias);
+    appendConjuncts(b.where.get(), true, " WHERE ", out);
+}
+
+// The rows an UPDATE or DELETE reads rownum of are numbered by their row ids as WHERE lets them through.
+void PostgresEmitter::appendWriteWhere(const std::string& table, const std::string& alias, const Expr* where,
+                                       bool numbered, const char* rowsKeyword, std::string& out) {
+    if (!numbered)
+        return Emitter::appendWriteWhere(table, alias, where, numbered, rowsKeyword, out);
+    const std::string row = name(alias.empty() ? table : alias) + ".ctid";
+    out += rowsKeyword;
+    out += "(SELECT " + row + " AS mavu_row, row_number() OVER () AS mavu_rownum FROM " + name(table);
+    if (!alias.empty())
+        out += " " + name(alias);
+    appendConjuncts(where, false, " WHERE ", out);
+    out += ") " + std::string(kNumbered) + " WHERE " + row + " = " + std::string(kNumbered) + ".mavu_row";
+    appendConjuncts(where, true, " AND ", out);
 }
 
 void PostgresEmitter::appendViewAlias(std::string& out) {

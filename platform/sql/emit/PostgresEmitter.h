@@ -16,6 +16,8 @@ public:
     PostgresEmitter(std::string_view source, const Catalog& catalog) : Emitter(source, catalog, false, true) {}
 
     std::string name(std::string_view identifier) const override;
+    /// Oracle's dictionary views are the `mavu` schema's.
+    std::string tableName(std::string_view identifier) const override;
     /// The names of the binds $1, $2, … in order (lower case).
     const std::vector<std::string>& bindNames() const { return m_binds; }
 
@@ -29,6 +31,8 @@ protected:
     std::string createView(const ast::CreateView& s) override;
     std::string createSequence(const ast::CreateSequence& s) const override;
     std::string helper(std::string_view rule) const override;
+    /// The schema's routines are the `mavu` schema's.
+    std::string routine(const std::string& name) const override { return "mavu." + name; }
     /// The server's concat reads a NULL as empty; Oracle has no empty text.
     std::string concatOpening() const override { return "nullif(concat("; }
     std::string concatClosing() const override { return "), '')"; }
@@ -40,12 +44,20 @@ protected:
     const char* innerJoin() const override { return " CROSS JOIN "; }
     void appendViewAlias(std::string& out) override;
     bool exactByCalls() const override { return false; }
+    /// The server's products keep every digit; Oracle's 38.
+    bool productsByCalls(const ast::Expr&) const override { return true; }
     std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }
     bool datesAreNumbers() const override { return false; }
     void appendDateChain(const ast::Expr& e, std::string& out) override;
+    void appendFromWhere(const ast::QueryBlock& b, std::string& out) override;
+    void appendWriteWhere(const std::string& table, const std::string& alias, const ast::Expr* where, bool numbered,
+                          const char* rowsKeyword, std::string& out) override;
 
 private:
     void appendHierarchy(const ast::TableRef& r, std::string& out);
+    /// The conjuncts of `where` that read a row counter (`counted`) or those that do not, joined by AND; `keyword`
+    /// before the first.
+    void appendConjuncts(const ast::Expr* where, bool counted, const char* keyword, std::string& out);
 
     std::vector<std::string> m_binds;
     int m_views = 0; ///< sub-selects in FROM named so far

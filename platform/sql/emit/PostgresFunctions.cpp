@@ -28,8 +28,8 @@ constexpr std::array kMappings = {
     Mapping{"lengthb", "mavu.lengthb", 1, 1},
     Mapping{"replace", "mavu.replace", 2, 3},
     Mapping{"translate", "translate", 3, 3, true},
-    Mapping{"lpad", "lpad", 2, 3, true},
-    Mapping{"rpad", "rpad", 2, 3, true},
+    Mapping{"lpad", "mavu.lpad", 2, 3},
+    Mapping{"rpad", "mavu.rpad", 2, 3},
     Mapping{"trim", "btrim", 1, 1, true},
     Mapping{"ltrim", "ltrim", 1, 2, true},
     Mapping{"rtrim", "rtrim", 1, 2, true},
@@ -51,6 +51,8 @@ constexpr std::array kMappings = {
     Mapping{"regexp_replace", "mavu.regexp_replace", 2, 3},
     Mapping{"add_months", "mavu.add_months", 2, 2},
     Mapping{"last_day", "mavu.last_day", 1, 1},
+    Mapping{"months_between", "mavu.months_between", 2, 2},
+    Mapping{"next_day", "mavu.next_day", 2, 2},
     Mapping{"count", "count", 0, 1},
     Mapping{"sum", "sum", 1, 1},
     Mapping{"avg", "mavu.avg", 1, 1},
@@ -87,12 +89,12 @@ void PostgresEmitter::appendFunction(const Expr& e, std::string& out) {
         return appendDecode(e, out);
     }
     // A database function of the schema (sf_...): the `mavu` schema's routines.
-    const bool routine = lower.starts_with("sf_");
-    const Mapping* m = routine ? nullptr : &mappingOf(*this, e, lower);
+    const bool isRoutine = lower.starts_with("sf_");
+    const Mapping* m = isRoutine ? nullptr : &mappingOf(*this, e, lower);
     const bool maybeEmpty = m && m->maybeEmpty;
     if (maybeEmpty)
         out += "nullif(";
-    out += routine ? "mavu." + lower : std::string(m->server);
+    out += isRoutine ? routine(lower) : std::string(m->server);
     out += e.star ? "(*" : e.distinct ? "(DISTINCT " : "(";
     // A format mask stays in the text: it is part of what the statement means, not a value of it.
     const bool mask = lower == "to_char" || lower == "to_date";

@@ -32,9 +32,20 @@ BEGIN
     RETURN true;
 END $$;
 
--- A number to 38 significant digits, rounded half away from zero, without trailing zeros.
+-- Raises one of Oracle's errors (the message names it) where a value of the type of `at` is due. `at` is a value
+-- the caller computes, so that the planner, which folds a call of constants, folds it only where it is reached.
+CREATE FUNCTION mavu.fail(message text, at anyelement) RETURNS anyelement LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $$ BEGIN RAISE EXCEPTION USING MESSAGE = message; END $$;
+
+-- A number to 38 significant digits, rounded half away from zero, without trailing zeros; beyond NUMBER's range
+-- a numeric overflow.
 CREATE FUNCTION mavu.digits38(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT CASE WHEN x = 0 THEN 0 ELSE trim_scale(round(x, 37 - floor(log(abs(x)))::integer)) END $$;
+AS $$ SELECT CASE WHEN x = 0 THEN 0 WHEN abs(x) >= 1e126 THEN mavu.fail('ORA-01426: numeric overflow', x)
+    ELSE trim_scale(round(x, 37 - floor(log(abs(x)))::integer)) END $$;
+
+-- Oracle's product: 38 significant digits.
+CREATE FUNCTION mavu.mul(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.digits38(a * b) $$;
 
 -- Oracle's division: 38 significant digits (7/2 is 3.5, 1/3 is .333…); a zero divisor fails.
 CREATE FUNCTION mavu.div(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -48,9 +59,14 @@ AS $$ SELECT CASE WHEN state[2] > 0 THEN mavu.div(state[1], state[2]) END $$;
 CREATE AGGREGATE mavu.avg(numeric) (SFUNC = mavu.avg_step, STYPE = numeric[], FINALFUNC = mavu.avg_final,
     INITCOND = '{0,0}');
 
+-- A date's result: ORA-01841 beyond the years a DATE holds (4713 BC to 9999).
+CREATE FUNCTION mavu.date_in_range(d timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN d IS NULL OR (d >= '4713-01-01 BC' AND d < '10000-01-01') THEN d::timestamp(0)
+    ELSE mavu.fail('ORA-01841: (full) year must be between -4713 and +9999, and not be 0', d)::timestamp(0) END $$;
+
 -- date + n and date - n: n days, a fraction of a day to the second.
 CREATE FUNCTION mavu.add_days(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT (d + make_interval(secs => (n * 86400)::double precision))::timestamp(0) $$;
+AS $$ SELECT mavu.date_in_range(d + make_interval(secs => (n * 86400)::double precision)) $$;
 CREATE FUNCTION mavu.sub_days(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT mavu.add_days(d, -n) $$;
 
@@ -61,6 +77,29 @@ AS $$ SELECT mavu.div(extract(epoch FROM a - b), 86400) $$;
 -- Oracle's text of a number: no trailing zeros, no zero before the point (.5, -.25).
 CREATE FUNCTION mavu.number_text(x numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT regexp_replace(trim_scale(x)::text, '^(-?)0\.', '\1.') $$;
+
+-- Oracle's dictionary views over the tables of the current schema, names in upper case: NUMBER length 22, DATE
+-- length 7, a NUMBER's precision and scale only when declared, CHAR where the column's comment says so.
+CREATE VIEW mavu.user_tab_columns AS
+SELECT upper(c.table_name) AS table_name, upper(c.column_name) AS column_name, t.data_type,
+    CASE t.data_type WHEN 'NUMBER' THEN 22 WHEN 'DATE' THEN 7 ELSE c.character_maximum_length END AS data_length,
+    c.numeric_precision AS data_precision, c.numeric_scale AS data_scale,
+    CASE WHEN c.is_nullable = 'NO' THEN 'N' ELSE 'Y' END AS nullable, c.ordinal_position::integer AS column_id
+FROM information_schema.columns c, LATERAL (SELECT CASE
+        WHEN c.data_type = 'numeric' THEN 'NUMBER' WHEN c.data_type LIKE 'timestamp%' THEN 'DATE'
+        WHEN col_description(format('%I.%I', c.table_schema, c.table_name)::regclass, c.ordinal_position::integer)
+            = 'CHAR' THEN 'CHAR'
+        ELSE 'VARCHAR2' END AS data_type) t
+WHERE c.table_schema = current_schema() AND c.table_name NOT LIKE 'mavu\_%';
+CREATE VIEW mavu.all_tab_columns AS SELECT 'MAVU' AS owner, * FROM mavu.user_tab_columns;
+CREATE VIEW mavu.col AS
+SELECT table_name AS tname, column_id AS colno, column_name AS cname, data_type AS coltype, data_length AS width,
+    data_scale AS scale, data_precision AS precision,
+    CASE nullable WHEN 'N' THEN 'NOT NULL' ELSE 'NULL' END AS nulls
+FROM mavu.user_tab_columns;
+CREATE VIEW mavu.user_synonyms AS
+SELECT NULL::text AS synonym_name, NULL::text AS table_owner, NULL::text AS table_name, NULL::text AS db_link
+WHERE false;
 
 -- greatest and least: NULL when any argument is NULL.
 CREATE FUNCTION mavu.greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE

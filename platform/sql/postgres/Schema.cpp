@@ -117,7 +117,12 @@ std::string createTable(const ast::CreateTable& s) {
     if (!s.primaryKey.empty())
         out += (s.primaryKeyName.empty() ? ",\n    " : ",\n    CONSTRAINT " + name(s.primaryKeyName) + " ") +
                "PRIMARY KEY (" + names(s.primaryKey) + ")";
-    return out + "\n);\n";
+    out += "\n);\n";
+    // A char column is a varchar on the server: its comment keeps the type for the dictionary views.
+    for (const ast::ColumnDef& c : s.columns)
+        if (mavu::sql::columnType(c.type).name == "char")
+            out += "COMMENT ON COLUMN " + name(s.name) + "." + name(c.name) + " IS 'CHAR';\n";
+    return out;
 }
 
 std::string createIndex(const ast::CreateIndex& s) {

@@ -3,8 +3,11 @@
 // date format; a date and a number it refuses to compare (ORA-00932). An IN list or BETWEEN
 // compares its subject with each value so, and LIKE matches a date as its text. decode compares
 // its expression and search values in the type of the first search value and gives the type of its
-// first result; nvl and nvl2 give the type of their first value (nvl2: of its second argument).
+// first result; nvl and nvl2 give the type of their first value (nvl2: of its second argument). A text in
+// arithmetic is converted to a number as in a comparison, and so is one on either side of IN (select …).
 #include "platform/sql/translate/DateTypes.h"
+
+#include <algorithm>
 
 #include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
@@ -107,11 +110,45 @@ void convertFunction(Expr& call, const std::function<ValueKind(const Expr&)>& ki
         convertTo(kindOf(*call.args[1]), call, {2}, kindOf);
 }
 
+bool isArithmetic(const std::string& op) {
+    return op == "+" || op == "-" || op == "*" || op == "/";
+}
+
+void convertArithmetic(Expr& chain, const std::function<ValueKind(const Expr&)>& kindOf) {
+    if (!std::all_of(chain.operators.begin(), chain.operators.end(), isArithmetic) ||
+        std::any_of(chain.args.begin(), chain.args.end(),
+                    [&](const ExprPtr& a) { return kindOf(*a) == ValueKind::Date; }))
+        return;
+    for (ExprPtr& a : chain.args)
+        if (kindOf(*a) == ValueKind::Text)
+            toNumber(a);
+}
+
+/// x [not] in (select y ...): a text on one side of a number is converted as in a comparison; the sub-select's
+/// values in each block of it.
+void convertInSelect(Expr& e, const std::function<ValueKind(const Expr&)>& kindOf) {
+    Expr values(ExprKind::Subquery, e.offset);
+    values.select = e.select;
+    const ValueKind subject = kindOf(*e.args[0]);
+    const ValueKind other = kindOf(values);
+    if (subject == ValueKind::Text && other == ValueKind::Number)
+        return toNumber(e.args[0]);
+    if (subject != ValueKind::Number || other != ValueKind::Text)
+        return;
+    for (ast::Select::Term& t : e.select->terms)
+        if (t.block && !t.block->items.empty())
+            toNumber(t.block->items.front().expr);
+}
+
 } // namespace
 
 void convertImplicitly(Expr& e, const std::function<ValueKind(const Expr&)>& kindOf) {
     if (e.kind == ExprKind::Function)
         return convertFunction(e, kindOf);
+    if (e.kind == ExprKind::Chain)
+        return convertArithmetic(e, kindOf);
+    if (e.kind == ExprKind::InSelect && e.args.size() == 1)
+        return convertInSelect(e, kindOf);
     if (e.kind == ExprKind::Like) {
         if (kindOf(*e.args[0]) == ValueKind::Date)
             toDateText(e.args[0]);

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/sql/Database.h"
 #include "platform/sql/emit/Emitter.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/postgres/Schema.h"
+#include "platform/sql/translate/Translator.h"
 #include "tests/sql/logic/Runner.h"
 #include "tests/sql/postgres/PgClient.h"
 
@@ -84,6 +86,45 @@ bool isSchemaDefinition(const std::string& sql) {
     return false;
 }
 
+/// The statements of a block, in order, as the engine runs them when none fails, in a transaction of the server
+/// that its commits commit: a handler's steps are passed over. A failing step rolls back the server's work since
+/// the last commit, as a handler that rolls back and raises does; a block that needs more (a procedure call, a
+/// handler that goes on) needs the engine's block runner on the server: the record fails.
+class BlockSteps final : public BlockVisitor {
+public:
+    /// `run` runs a statement on the server, `commit` commits the server's work so far.
+    BlockSteps(std::string_view source, const std::function<void(const std::string&)>& run,
+               const std::function<void()>& commit)
+        : m_source(source), m_run(run), m_commit(commit) {}
+
+    void beginBlock() override { m_handlers.push_back(false); }
+    void beginHandler() override { m_handlers.back() = true; }
+    void endBlock() override { m_handlers.pop_back(); }
+    void statement(std::span<const Token> tokens) override {
+        if (inHandler())
+            return;
+        const size_t from = tokens.front().offset;
+        m_run(std::string(m_source.substr(from, tokens.back().offset + tokens.back().length - from)));
+    }
+    bool repeatStatement(std::span<const Token>) override { return false; }
+    void call(const std::string& procedure, std::span<const std::span<const Token>>) override {
+        if (!inHandler())
+            throw std::runtime_error("the procedure " + procedure + " runs in the engine's block runner");
+    }
+    void control(Control kind) override {
+        if (kind == Control::Commit && !inHandler())
+            m_commit();
+    }
+
+private:
+    bool inHandler() const { return std::find(m_handlers.begin(), m_handlers.end(), true) != m_handlers.end(); }
+
+    std::string_view m_source;
+    const std::function<void(const std::string&)>& m_run;
+    const std::function<void()>& m_commit;
+    std::vector<bool> m_handlers; ///< per open block: its handler's steps are being read
+};
+
 class PostgresRunner final : public Runner {
 public:
     PostgresRunner(const std::string& connection, const QString& localDatabase)
@@ -129,21 +170,57 @@ private:
                 throw std::runtime_error(failed);
             return {};
         }
-        std::vector<std::string> names;
-        const std::string text = m_local.translateForServer(r.sql, &names);
-        std::vector<std::optional<std::string>> parameters;
-        for (const std::string& name : names) {
-            const Value* v = r.binds.find(name);
-            if (!v)
-                throw std::runtime_error("no bind :" + name);
-            parameters.push_back(v->isNull() ? std::nullopt : std::optional<std::string>(v->toText()));
+        test::PgRows rows;
+        if (isBlock(r.sql)) {
+            const std::function<void(const std::string&)> run = [&](const std::string& step) {
+                runOnServer(step, r.binds);
+            };
+            const std::function<void()> commit = [&] { serverCommand("COMMIT; BEGIN"); };
+            BlockSteps steps(r.sql, run, commit);
+            serverCommand("BEGIN");
+            try {
+                parseBlock(r.sql, steps);
+            } catch (...) {
+                m_pg.run("ROLLBACK");
+                runLocally(r); // the engine's own outcome of the block, for the records after it
+                throw;
+            }
+            serverCommand("COMMIT");
+        } else {
+            rows = runOnServer(r.sql, r.binds);
         }
-        test::PgRows rows = m_pg.execute(text, parameters);
         if (firstWord(r.sql) != "select") { // the local tables follow the server's
             Binds binds = r.binds;
             m_local.run(r.sql, &binds);
         }
         return rows;
+    }
+
+    void runLocally(const Record& r) {
+        try {
+            Binds binds = r.binds;
+            m_local.run(r.sql, &binds);
+        } catch (const std::exception&) {
+        }
+    }
+
+    void serverCommand(const std::string& sql) {
+        const std::string failed = m_pg.run(sql);
+        if (!failed.empty())
+            throw std::runtime_error(failed);
+    }
+
+    test::PgRows runOnServer(const std::string& sql, const Binds& binds) {
+        std::vector<std::string> names;
+        const std::string text = m_local.translateForServer(sql, &names);
+        std::vector<std::optional<std::string>> parameters;
+        for (const std::string& name : names) {
+            const Value* v = binds.find(name);
+            if (!v)
+                throw std::runtime_error("no bind :" + name);
+            parameters.push_back(v->isNull() ? std::nullopt : std::optional<std::string>(v->toText()));
+        }
+        return m_pg.execute(text, parameters);
     }
 
     // Both databases read the record's time as sysdate.

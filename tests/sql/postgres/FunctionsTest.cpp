@@ -74,6 +74,43 @@ TEST_F(PostgresFunctionsTest, NumberTextAndExtremesFollowOracle) {
                        });
 }
 
+TEST_F(PostgresFunctionsTest, MonthsAndWeekdaysFollowOracle) {
+    const std::string eve = "timestamp '2026-12-24 10:30:00'";
+    expectValues(
+        pg(), {
+                  {"mavu.next_day(" + eve + ", 'thu')", "2026-12-31 10:30:00"},
+                  {"mavu.next_day(" + eve + ", ' Friday ')", "2026-12-25 10:30:00"},
+                  {"mavu.next_day(" + eve + ", '星期天')", "2026-12-27 10:30:00"},
+                  {"mavu.next_day(NULL, 'mon')", "NULL"},
+                  {"mavu.months_between(timestamp '2026-02-28', timestamp '2026-01-31')", "1"},
+                  {"mavu.months_between(timestamp '2026-01-01', timestamp '2026-02-16')",
+                   "-1.483870967741935483870967741935483871"},
+                  {"mavu.add_months(timestamp '2024-02-29 08:00:00', 12)", "2025-02-28 08:00:00"},
+                  {"mavu.lpad('abc', 1e300, 'x') = repeat('x', 3997) || 'abc'", "true"},
+                  {"mavu.rpad('abc', 0)", "NULL"},
+                  {"mavu.mul(99999999999999999999, 99999999999999999)", "9999999999999999899900000000000000001"},
+                  {"mavu.mul(1.1111111111111111111, 1.1111111111111111111)", "1.2345679012345679012098765432098765432"},
+              });
+}
+
+TEST_F(PostgresFunctionsTest, ValuesBeyondNumberAndDateAreOraclesErrors) {
+    // A refusal reached only in a row that needs it: the first statement, of a constant in range, runs.
+    EXPECT_EQ(pg().run("SELECT mavu.add_days(d, 1) FROM (VALUES (timestamp '9999-12-30')) v(d)"), "");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"mavu.add_days(timestamp '9999-12-31', 1)", "ORA-01841"},
+        {"mavu.add_months(timestamp '9999-12-01', 1)", "ORA-01841"},
+        {"mavu.next_day(timestamp '2026-12-24', 'someday')", "ORA-01846"},
+        {"mavu.mul(1e100, 1e100)", "ORA-01426"},
+        {"mavu.exp(1000)", "ORA-01426"},
+    };
+    for (const auto& [expression, code] : cases) { // the fixture's transaction goes on after each refusal
+        ASSERT_EQ(pg().run("SAVEPOINT refusal"), "");
+        const std::string message = pg().run("SELECT " + expression);
+        EXPECT_NE(message.find(code), std::string::npos) << expression << ": " << message;
+        ASSERT_EQ(pg().run("ROLLBACK TO SAVEPOINT refusal"), "");
+    }
+}
+
 } // namespace
 
 } // namespace mavu::test
