@@ -39,10 +39,12 @@ QString recordOf(TQMQuery& rows) {
 void TfmBatchMove::Send() {
     const QString remark = frmsummary->edtSummary->text().trimmed();
     TqmPackage packet;
-    AddStockBatchHead(packet,
-                      {QStringLiteral("207"), QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date),
-                       fmFund->GetValue(), fmDate->columnValue(2),
-                       StockOpMemo(GetBusinOpFlagName(207, 0), remark, false)},
+    AddStockEntryHead(packet,
+                      {.Code = QStringLiteral("207"),
+                       .Date = QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date),
+                       .TargetFund = fmFund->GetValue(),
+                       .EnableDate = fmDate->columnValue(2),
+                       .Memo = StockOpMemo(GetBusinOpFlagName(207, 0), remark, false)},
                       CurrentStockWorkstation());
     const int count = qryBatchMove->RecordCount();
     const int current = qryBatchMove->RecNo();

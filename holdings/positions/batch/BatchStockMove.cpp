@@ -351,8 +351,10 @@ int TfrmBatchStockMove::BuildMovePackage(TQmDataSet* dataSet, TqmPackage& packag
         return -1;
     }
     const QString date = QString::number(GetBusinessDate());
-    AddStockBatchHead(package, {QStringLiteral("224"), date, QStringLiteral("0"), date, QStringLiteral("证券批量划转")},
-                      CurrentStockWorkstation());
+    AddStockEntryHead(
+        package,
+        {.Code = QStringLiteral("224"), .Date = date, .EnableDate = date, .Memo = QStringLiteral("证券批量划转")},
+        CurrentStockWorkstation());
     for (int i = 0; i < records.size(); ++i) {
         package.Add(QStringLiteral("new_vc_record_") + QString::number(i), records[i]);
     }
