@@ -1,8 +1,16 @@
-// The fund structure window (menu 1502) opened by the host on the fund-house database, every node of its fund,
-// asset-unit and combi tree read, with the resident memory it added ("rss_mb"); against the three hand-written
-// selects in the backend's own dialect of the same nodes, with the bytes of their texts ("text_mb").
+// The fund structure window (menu 1502) opened by the host on the fund-house database, every node its tree shows
+// read (the funds: the nodes below a fund are made when it expands), with the resident memory it added
+// ("rss_mb": the first opening also loads the memory tables, and the heap's high-water mark stays resident) and
+// the heap the open window holds ("heap_mb", of the last opening); then, untimed, every node expanded and read
+// ("all_nodes", in "expand_all_ms"). Against the three
+// hand-written selects in the backend's own dialect of every node of the tree, with the bytes of their texts
+// ("text_mb").
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <chrono>
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -12,6 +20,12 @@
 namespace {
 
 using mavu::bench::BackOfficeHost;
+
+/// The heap in use, in megabytes.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
 
 constexpr const char* kRawTreeNodes[] = {
     "select f.l_fund_id || ' ' || f.vc_fund_name from tfundinfo f where f.l_fund_id in (select l_fund_id from "
@@ -27,22 +41,43 @@ constexpr const char* kRawTreeNodes[] = {
 void BM_CombiTreeOpen(benchmark::State& state) {
     BackOfficeHost& host = BackOfficeHost::instance();
     int nodes = 0;
+    int allNodes = 0;
     double added = 0;
+    double held = 0;
+    double expandMs = 0;
+    bool first = true;
     for (auto _ : state) {
         const double before = mavu::bench::residentMegabytes();
+        const double heapBefore = heapMegabytes();
         QWidget* form = host.openMenu(QStringLiteral("1502"));
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("trvCombi"));
         nodes = 0;
-        for (QTreeWidgetItemIterator it(form->findChild<QTreeWidget*>(QStringLiteral("trvCombi"))); *it; ++it) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             benchmark::DoNotOptimize((*it)->text(0));
             ++nodes;
         }
         state.PauseTiming();
-        added = mavu::bench::residentMegabytes() - before;
+        if (first) {
+            added = mavu::bench::residentMegabytes() - before;
+            first = false;
+        }
+        held = heapMegabytes() - heapBefore;
+        const auto start = std::chrono::steady_clock::now();
+        allNodes = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            (*it)->setExpanded(true);
+            benchmark::DoNotOptimize((*it)->text(0));
+            ++allNodes;
+        }
+        expandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         host.close(form);
         state.ResumeTiming();
     }
     state.counters["nodes"] = nodes;
     state.counters["rss_mb"] = added;
+    state.counters["heap_mb"] = held;
+    state.counters["all_nodes"] = allNodes;
+    state.counters["expand_all_ms"] = expandMs;
 }
 
 void BM_RawCombiTreeOpen(benchmark::State& state) {
@@ -63,4 +98,4 @@ void BM_RawCombiTreeOpen(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RawCombiTreeOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CombiTreeOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CombiTreeOpen)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -43,30 +43,35 @@ int TImportRowList::Append(const QString& key, std::unique_ptr<TImportRecord> re
 }
 
 QList<int> TImportRowList::AppendAny(const QStringList& keys, std::unique_ptr<TImportRecord> record) {
-    QList<Rows::iterator> earlier;
+    QList<Held> earlier;
     for (const QString& key : keys) {
         const auto found = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
-        if (found != m_byKey.end() && !earlier.contains(found->second)) {
+        if (found != m_byKey.end() && std::none_of(earlier.cbegin(), earlier.cend(), [&found](const Held& held) {
+                return held.row == found->second.row;
+            })) {
             earlier.append(found->second);
         }
     }
     std::sort(earlier.begin(), earlier.end(),
-              [](Rows::iterator a, Rows::iterator b) { return (*a)->RowNo < (*b)->RowNo; });
+              [](const Held& a, const Held& b) { return (*a.row)->RowNo < (*b.row)->RowNo; });
     QList<int> replaced;
-    for (const Rows::iterator row : earlier) {
-        replaced.append((*row)->RowNo);
-        for (const QString& key : m_keysOf[row->get()]) {
-            m_byKey.erase(key);
+    for (const Held& held : earlier) {
+        replaced.append((*held.row)->RowNo);
+        for (const QString& key : *held.keys) {
+            // A key the row repeats, or an empty one, is not the row's own.
+            if (const auto found = m_byKey.find(key); found != m_byKey.end() && found->second.row == held.row) {
+                m_byKey.erase(found);
+            }
         }
-        m_keysOf.erase(row->get());
-        m_rows.erase(row);
+        m_keys.erase(held.keys);
+        m_rows.erase(held.row);
     }
     m_rows.push_back(std::move(record));
-    const auto last = std::prev(m_rows.end());
-    QStringList& held = m_keysOf[last->get()];
+    m_keys.push_back(keys);
+    const Held held{std::prev(m_rows.end()), std::prev(m_keys.end())};
     for (const QString& key : keys) {
-        if (!key.isEmpty() && m_byKey.try_emplace(key, last).second) {
-            held.append(key);
+        if (!key.isEmpty()) {
+            m_byKey.try_emplace(key, held);
         }
     }
     return replaced;
@@ -74,7 +79,7 @@ QList<int> TImportRowList::AppendAny(const QStringList& keys, std::unique_ptr<TI
 
 void TImportRowList::Clear() {
     m_byKey.clear();
-    m_keysOf.clear();
+    m_keys.clear();
     m_rows.clear();
 }
 

@@ -40,10 +40,15 @@ public:
     void Clear();
 
 private:
+    /// A row held and its keys, so that a replaced row leaves no key behind.
+    struct Held {
+        Rows::iterator row;
+        std::list<QStringList>::iterator keys;
+    };
+
     Rows m_rows;
-    std::unordered_map<QString, Rows::iterator> m_byKey;
-    /// The keys of each row held, so that a replaced row leaves no key behind.
-    std::unordered_map<const TImportRecord*, QStringList> m_keysOf;
+    std::list<QStringList> m_keys; ///< the keys of each row, in the rows' order
+    std::unordered_map<QString, Held> m_byKey;
 };
 
 /// Ends a run at once with a message logged in red and kept as the last error (a source in the wrong format).

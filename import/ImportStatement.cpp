@@ -9,7 +9,6 @@
 
 #include "import/QmImportRetry.h"
 #include "platform/sql/Database.h"
-#include "platform/sql/ResultSet.h"
 
 TImportStatement::TImportStatement(mavu::sql::Database& database, const QString& sql)
     : m_database(database), m_text(sql), m_sql(sql.toStdString()) {}
@@ -100,15 +99,24 @@ int TImportStatement::Run(const QVariantList& values) {
 }
 
 std::optional<QVariant> TImportStatement::Value(const QVariantList& values, int retry) {
-    const QVariant value = RunWithRetry(
+    const mavu::sql::ResultSet rows = Rows(values, retry);
+    if (rows.rowCount() == 0 || rows.isNull(0, 0)) {
+        return std::nullopt;
+    }
+    return rows.value(0, 0).toVariant();
+}
+
+mavu::sql::ResultSet TImportStatement::Rows(const QVariantList& values, int retry) {
+    mavu::sql::ResultSet rows;
+    RunWithRetry(
         QStringLiteral("函数FetchSQL出错!"), m_text, retry,
-        [this, &values] {
+        [this, &values, &rows] {
             bind(values);
-            const mavu::sql::ResultSet rows = m_database.query(m_sql, m_binds);
-            return rows.rowCount() == 0 || rows.isNull(0, 0) ? QVariant() : rows.value(0, 0).toVariant();
+            rows = m_database.query(m_sql, m_binds);
+            return QVariant();
         },
         [] {}, [] {});
-    return value.isValid() ? std::optional<QVariant>(value) : std::nullopt;
+    return rows;
 }
 
 QVariant ImportNumber(QStringView text) {

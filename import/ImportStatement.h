@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include "platform/sql/Binds.h"
+#include "platform/sql/ResultSet.h"
 
 namespace mavu::sql {
 class Database;
@@ -31,6 +32,8 @@ public:
     /// The first value of a select run with the values, none for no row or NULL (as FetchValue); a failure is
     /// logged and raised as FetchSQL raises it, with the statement's text.
     std::optional<QVariant> Value(const QVariantList& values, int retry = 20);
+    /// Every row of a select run with the values; a failure is logged and raised as Value raises it.
+    mavu::sql::ResultSet Rows(const QVariantList& values, int retry = 20);
 
 private:
     void bind(const QVariantList& values);

@@ -104,6 +104,8 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
     buildAccountPages();
     connectAccountPages();
     connect(trvCombi, &QTreeWidget::itemClicked, this, reported([this] { trvCombiClick(); }));
+    connect(trvCombi, &QTreeWidget::itemExpanded, this,
+            [this](const QTreeWidgetItem* node) { makeChildren(entryOf(node)); });
     for (QCheckBox* box : {chkAssetExpire, chkAssetFrozen, chkStatus, chkFrozenStatus}) {
         connect(box, &QCheckBox::clicked, this, reported([this] { chkStatusClick(); }));
     }

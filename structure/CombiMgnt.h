@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -61,6 +64,22 @@ struct TCombiTreeLevels {
 
 /// The tree levels of the group type (60098, "0" for none), the account mode (61055) and the account level (50901).
 TCombiTreeLevels CombiTreeLevels(bool groupLevel, bool accountMode, bool accountLevel);
+
+/// What the tree holds of a node, made or not yet: its kind, the index of its row among the rows of that kind,
+/// its parent and its children (entry indexes, -1 for none). The top nodes, the funds below groups and the fund
+/// accounts are made as the tree is built; asset units and combis when their parent expands or a node below them
+/// is selected.
+struct TCombiTreeEntry {
+    enum Kind : std::uint8_t { Group, Fund, Account, Asset, Combi };
+    QTreeWidgetItem* Node = nullptr;
+    int Row = 0;
+    int Parent = -1;
+    int FirstChild = -1;
+    int LastChild = -1;
+    int Next = -1; ///< the parent's next child
+    Kind Type = Group;
+    bool ChildrenMade = false;
+};
 
 /// A saved tree position: the level and the key as text.
 struct RNodePosition {
@@ -169,7 +188,7 @@ public:
     /// The levels of this window's tree.
     const TCombiTreeLevels& Levels() const { return m_levels; }
     /// The record of a tree node.
-    const TCombiNodeRecord& NodeRecord(const QTreeWidgetItem* node) const;
+    TCombiNodeRecord NodeRecord(const QTreeWidgetItem* node) const;
     /// The level index of a tree node (its depth).
     static int NodeLevel(const QTreeWidgetItem* node);
 
@@ -274,14 +293,30 @@ private:
     void FormClose();
     /// The key of a node as text: its fund, account, asset-unit or combi id; empty for a group node.
     QString nodeKey(const QTreeWidgetItem* node) const;
-    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, TCombiNodeRecord record, int image);
+    /// The key of an entry as text (a group's is empty).
+    QString entryKey(int entry) const;
+    /// Adds an entry below `parent` (-1: a top entry) for the row of that kind.
+    int addEntry(int parent, TCombiTreeEntry::Kind kind, int row);
+    /// A new node of the entry, not yet in the tree: its text, picture (0 a top node, 2 any other) and entry.
+    QTreeWidgetItem* newNode(int entry, const QString& text, int image);
+    /// Adds an entry below `parent` with its node made and put in the tree.
+    QTreeWidgetItem* addNode(int parent, TCombiTreeEntry::Kind kind, int row, const QString& text, int image);
+    /// Makes the nodes of the entry's children not yet made (asset units and combis), in the order they were read.
+    void makeChildren(int entry);
+    /// Makes the nodes from the top down to the entry.
+    void makePath(int entry);
+    /// The entry a node stands for.
+    int entryOf(const QTreeWidgetItem* node) const;
     void addGroups(const QStringList& funds);
     void addFunds(const QStringList& funds);
     void addAccounts();
     void addAssetUnits();
     void addCombis();
-    /// The nodes of a level in tree order, the first node of each key.
-    std::vector<QTreeWidgetItem*> levelNodes(int level) const;
+    /// The first entry of each key among the entries of a kind, in tree order.
+    std::unordered_map<int, int> firstEntries(TCombiTreeEntry::Kind kind) const;
+    /// A text kept in the tree's text pool: its offset there.
+    int keepText(const QString& text);
+    QString keptText(int offset, int length) const;
     void clearTree();
     void showGroupPage(const RClient& group);
     void buildAccountPages();
@@ -313,7 +348,33 @@ private:
     bool m_closing = false;
     /// The menu's extra rights, read at every selection.
     QString m_extraRights;
-    std::vector<std::unique_ptr<TCombiNodeRecord>> m_records;
+    /// An asset unit or combi row as read; its texts one after the other in the text pool.
+    struct TAssetRow {
+        int FundId = 0;
+        int AssetId = 0;
+        int AccountId = 0;
+        int Name = 0;
+        std::uint16_t NameLength = 0;
+        QChar Status;
+    };
+    struct TCombiRow {
+        int CombiId = 0;
+        int FundId = 0;
+        int AssetId = 0;
+        int Texts = 0;
+        /// vc_combi_no, vc_combi_name, c_invest_type, vc_stocktype_right, vc_entrdire_right
+        std::array<std::uint16_t, 5> Lengths{};
+        QChar Class;
+        QChar Status;
+    };
+    std::vector<TCombiTreeEntry> m_entries;
+    std::vector<RClient> m_groups;
+    /// A fund node's fund id and name.
+    std::vector<std::pair<int, QString>> m_funds;
+    std::vector<RAccount> m_accounts;
+    std::vector<TAssetRow> m_assets;
+    std::vector<TCombiRow> m_combis;
+    QString m_texts;
     /// The pictures of a top node and of any other node, made once for every node to share.
     QIcon m_topIcon;
     QIcon m_nodeIcon;

@@ -74,11 +74,9 @@ QString OperatorQueryCondition(const TOperatorQueryInput& input, const QString& 
         condition += QStringLiteral(" and a.l_operator_no like ") +
                      checkedInteger(input.OperatorId, "操作员代码无效:") + QStringLiteral("||'%'");
     if (!input.OperatorNo.isEmpty())
-        condition += QStringLiteral(" and a.VC_OPERATOR_NO like '%'||") + LikePattern(input.OperatorNo) +
-                     QStringLiteral("||'%' escape '\\'");
+        condition += QStringLiteral(" and ") + LikeContains(QStringLiteral("a.VC_OPERATOR_NO"), input.OperatorNo);
     if (!input.OperatorName.isEmpty())
-        condition += QStringLiteral(" and  a.vc_operator_name like '%'||") + LikePattern(input.OperatorName) +
-                     QStringLiteral("||'%' escape '\\'");
+        condition += QStringLiteral(" and  ") + LikeContains(QStringLiteral("a.vc_operator_name"), input.OperatorName);
     if (!input.Position.isEmpty())
         condition += QStringLiteral(" and a.vc_operaptor_postion = ") + QuotedStr(input.Position);
     if (!input.Orgs.isEmpty()) {

@@ -112,7 +112,7 @@ bool stationsWithoutIp() {
 
 } // namespace
 
-TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(int mode, const QString& org, QWidget* owner)
+TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(TEditMode mode, const QString& org, QWidget* owner)
     : TQMForm(owner), pg_user(new QTabWidget(this)), tsBase(new QWidget(pg_user)), tsMenu(new QWidget(pg_user)),
       tsStation(new QWidget(pg_user)), pnlBase(new QWidget(tsBase)), FMode(mode), FOrgId(org) {
     setObjectName(QStringLiteral("OrganizationInfoEditFrm"));
@@ -144,7 +144,7 @@ TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(int mode, const QString& org,
         pg_user->setTabVisible(pg_user->indexOf(tsMenu), false);
     }
     if (GetSysParameter(61159, false)) {
-        if (FMode == 1) {
+        if (FMode == TEditMode::Add) {
             pg_user->setTabVisible(pg_user->indexOf(tsMenu), false);
         }
         if (stationsWithoutIp()) {
@@ -166,7 +166,7 @@ TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(int mode, const QString& org,
     if (stationsWithoutIp()) {
         showRow(fmdicUseIp, false);
     }
-    if (FMode == 2) {
+    if (FMode == TEditMode::Modify) {
         loadRecord();
     } else {
         m_shownOrgId = nextOrgId();
@@ -176,7 +176,7 @@ TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(int mode, const QString& org,
         edtorg_code->SetKind(heInteger);
         edtorg_code->SetMaxLength(4);
         edtorg_code->SetMinLength(4);
-        if (FMode == 1) {
+        if (FMode == TEditMode::Add) {
             QString code;
             try {
                 code = QString::number(
@@ -270,7 +270,7 @@ void TOrganizationInfoEditFrm::buildBasePage() {
     fmdicApproveType->SetValue(QStringLiteral("1"));
     fmdicUseIp = pickerRow(pnlBase, {40, "站点使用IP控制:", "fmdicUseIp", "c_use_ip_control", 0}, {}, false,
                            "站点是否使用IP控制");
-    fmdicUseIp->SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    fmdicUseIp->SetItems(YesNoItems());
     fmdicUseIp->SetValue(QStringLiteral("0"));
     bind(fmdicApproveType, "c_approve_type");
     bind(fmdicUseIp, "c_use_ip_control");
@@ -388,7 +388,7 @@ bool TOrganizationInfoEditFrm::codeTaken(const QString& code) const {
 }
 
 void TOrganizationInfoEditFrm::edtorg_codeExit() {
-    if (FMode == 1 && codeTaken(edtorg_code->GetAsString().trimmed())) {
+    if (FMode == TEditMode::Add && codeTaken(edtorg_code->GetAsString().trimmed())) {
         ShowWarningBox(QStringLiteral("数据库中已存在当前") + FOrgWord + QStringLiteral("代码,请重试！"));
         pg_user->setCurrentWidget(tsBase);
     }
@@ -407,7 +407,7 @@ void TOrganizationInfoEditFrm::btnAddDictionaryClick() {
     refreshOrgTypes(dictionary.LastOperation == 1 && !dictionary.LastKey.isEmpty() ? dictionary.LastKey : before);
 }
 
-bool ShowOrganizationEditDlg(qint64 org, int mode) {
+bool ShowOrganizationEditDlg(qint64 org, TEditMode mode) {
     TOrganizationInfoEditFrm dialog(mode, QString::number(org));
     return mavu::host::UiDriver::instance().execDialog(dialog) == QDialog::Accepted;
 }

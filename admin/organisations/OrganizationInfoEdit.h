@@ -7,6 +7,7 @@
 
 #include "admin/organisations/OrgEditRules.h"
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QListWidget;
 class QMenu;
@@ -31,7 +32,7 @@ inline const QString kPasswordPlaceholder = QStringLiteral("qingshuru!");
 class TOrganizationInfoEditFrm : public TQMForm {
     Q_OBJECT
 public:
-    TOrganizationInfoEditFrm(int mode, const QString& org, QWidget* owner = nullptr);
+    TOrganizationInfoEditFrm(TEditMode mode, const QString& org, QWidget* owner = nullptr);
     ~TOrganizationInfoEditFrm() override;
 
     QTabWidget* pg_user;
@@ -62,7 +63,7 @@ public:
     QTableView* gridStation;
     QMenu* PM_Station;
 
-    int FMode;
+    TEditMode FMode;
     QString FOrgId;
     QString FOrgWord;
     TOrgRec FLoaded;
@@ -130,4 +131,4 @@ private:
 };
 
 /// Adds (mode 1, organisation -1) or modifies (mode 2) an organisation; true when it was saved.
-bool ShowOrganizationEditDlg(qint64 org, int mode);
+bool ShowOrganizationEditDlg(qint64 org, TEditMode mode);

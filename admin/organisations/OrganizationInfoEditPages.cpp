@@ -174,7 +174,7 @@ void TOrganizationInfoEditFrm::fmdicApproveTypeChange() {
 }
 
 QString TOrganizationInfoEditFrm::BuildOrgMenuRightsSQL(QStringList& logs) const {
-    const TOrgMenuSave save{FOrgId, FOrgWord, FMode == 1, approvalWithheld(), FOrgOperatorSQL};
+    const TOrgMenuSave save{FOrgId, FOrgWord, FMode == TEditMode::Add, approvalWithheld(), FOrgOperatorSQL};
     QString sql;
     for (std::size_t index = 0; index < m_menuTrees.size(); ++index) {
         if (m_treeLoaded[index]) {

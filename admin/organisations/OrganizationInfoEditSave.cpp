@@ -63,7 +63,7 @@ bool TOrganizationInfoEditFrm::buildStatements(QString& sql, QStringList& logs, 
     const TConnectCounts counts{value("l_rc_connect_count"), value("l_pwq_connect_count"),
                                 value("l_plax_connect_count")};
     const QString taken = QStringLiteral("数据库中已存在当前") + FOrgWord + QStringLiteral("代码,请重试！");
-    if (FMode == 1) {
+    if (FMode == TEditMode::Add) {
         if (!code.isEmpty() && codeTaken(code)) {
             return refuse(taken);
         }
@@ -116,13 +116,13 @@ bool TOrganizationInfoEditFrm::buildStatements(QString& sql, QStringList& logs, 
             return false;
         }
     }
-    if (FMode == 1 && GetSysParameter(61159, false)) {
+    if (FMode == TEditMode::Add && GetSysParameter(61159, false)) {
         sql += BuildAllMenuRightsSQL(FOrgId);
     }
     const QString site = GetSysParameter(61022, QStringLiteral("0"));
     if (site == u"7" || site == u"9") {
-        sql += BuildOrgAdminSetupSQL(FOrgId, code, value("vc_org_name"), value("vc_org_shortname"), FMode == 1,
-                                     FNewDeptId);
+        sql += BuildOrgAdminSetupSQL(FOrgId, code, value("vc_org_name"), value("vc_org_shortname"),
+                                     FMode == TEditMode::Add, FNewDeptId);
     }
     if (approvalWithheld()) {
         sql += QStringLiteral(" delete from torgmenurights t where t.vc_menu_no = '5813' and t.l_org_id = ") + FOrgId +
@@ -163,13 +163,13 @@ void TOrganizationInfoEditFrm::qmbtnokClick() {
         // The text holds the placeholders, never the passwords.
         WriteNonEmptyLog(sql);
         ShowWarningBox(QStringLiteral("保存信息失败!") + errorMessage(error));
-        if (FMode == 1) {
+        if (FMode == TEditMode::Add) {
             FOrgId = QStringLiteral("-1");
         }
         FNewDeptId.clear();
         return;
     }
-    const QString title = (FMode == 1 ? QStringLiteral("新增") : QStringLiteral("修改")) + FOrgWord;
+    const QString title = (FMode == TEditMode::Add ? QStringLiteral("新增") : QStringLiteral("修改")) + FOrgWord;
     WriteOperateLog(5, title, logText);
     for (const QString& text : menuLogs) {
         WriteOperateLog(5, title, text);
@@ -178,7 +178,7 @@ void TOrganizationInfoEditFrm::qmbtnokClick() {
         SysSendMsg(QStringLiteral("torgmenurights"), 0);
         SysSendMsg(QStringLiteral("TOPMENURIGHTS"), 0);
     }
-    SysSendMsg(QStringLiteral("torganizationinfo|") + FOrgId.trimmed(), FMode == 1 ? 1 : 3);
+    SysSendMsg(QStringLiteral("torganizationinfo|") + FOrgId.trimmed(), FMode == TEditMode::Add ? 1 : 3);
     SysSendMsg(QStringLiteral("TOPERATOR"), 0);
     if (!FNewDeptId.isEmpty()) {
         SysSendMsg(QStringLiteral("tdepartmentinfo|") + FNewDeptId, 1);

@@ -234,7 +234,7 @@ void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
 }
 
 void TOrganizationInfoFrameFrm::btnAddClick() {
-    if (!ShowOrganizationEditDlg(-1, 1)) {
+    if (!ShowOrganizationEditDlg(-1, TEditMode::Add)) {
         return;
     }
     if (!GetSysParameter(61068, false)) {
@@ -256,7 +256,7 @@ void TOrganizationInfoFrameFrm::btnModifyClick() {
         ShowInfoBox(QStringLiteral("此") + FOrgWord + QStringLiteral("已被注销，不能修改其资料！"));
         return;
     }
-    if (ShowOrganizationEditDlg(queryInfo->FieldByName(QStringLiteral("L_ORG_ID"))->AsInteger(), 2)) {
+    if (ShowOrganizationEditDlg(queryInfo->FieldByName(QStringLiteral("L_ORG_ID"))->AsInteger(), TEditMode::Modify)) {
         RefreshQuery();
     }
 }

@@ -121,6 +121,9 @@ void addAdministrator(Database& db, const QString& password) {
 } // namespace
 
 void initDatabase(const QString& path, const QString& seed) {
+    if (Database::isServerConnection(path))
+        throw SqlError(QStringLiteral("--init makes a database file; load a server's database with psql from "
+                                      "mavusql --print-schema postgres and --print-seed base"));
     if (QFileInfo::exists(path))
         throw SqlError(QStringLiteral("%1 already exists; --init creates a new database").arg(path));
     const QStringList scripts = initScripts(seed);

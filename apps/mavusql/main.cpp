@@ -1,5 +1,5 @@
-// mavusql [--db FILE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables] [--timeout
-// SECONDS] mavusql --print-schema postgres | --print-seed NAME
+// mavusql [--db DATABASE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables]
+// [--timeout SECONDS] mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
 #include <iostream>
@@ -47,8 +47,11 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     const QCommandLineOption dbOption(
         QStringLiteral("db"),
-        QStringLiteral("Database file (default $MAVU_DB); a relative path is taken from the current directory."),
-        QStringLiteral("FILE"));
+        QStringLiteral("Database file, or a PostgreSQL server's libpq connection string such as service=mavu or "
+                       "\"host=... dbname=...\" (default $MAVU_DB); a relative path is taken from the current "
+                       "directory. A server's password comes from ~/.pgpass, PGPASSFILE or a service file, never "
+                       "from the connection string."),
+        QStringLiteral("DATABASE"));
     const QCommandLineOption execOption(QStringLiteral("e"), QStringLiteral("Run one statement or block."),
                                         QStringLiteral("SQL"));
     const QCommandLineOption fileOption(QStringLiteral("f"), QStringLiteral("Run a script file."),

@@ -144,13 +144,13 @@ void TFrmRateSet::dxDBGrid1ChangeNode() {
         return;
     }
     openDetail();
-    if (m_editMode == emModifying && qmedtrate->isEnabled()) {
+    if (m_editMode == TEditMode::Modify && qmedtrate->isEnabled()) {
         loadFocusedRate();
     }
 }
 
 void TFrmRateSet::dg_inputChangeNode() {
-    if (!qmqueryDetail->IsEmpty() && m_editMode == emModifying && qmedtrate->isEnabled()) {
+    if (!qmqueryDetail->IsEmpty() && m_editMode == TEditMode::Modify && qmedtrate->isEnabled()) {
         loadFocusedRate();
     }
 }
@@ -164,7 +164,7 @@ void TFrmRateSet::btnAddClick() {
     SetScheduleInputs({qmedtcode, qmedtrate}, {qmedtcode, DtpDate, qmedtrate}, true);
     fmMarket1->Refresh();
     fmMarket1->SetValue(QStringLiteral("1"));
-    m_editMode = emAdding;
+    m_editMode = TEditMode::Add;
     panname->clear();
     DtpDate->SetDateInt(GetBusinessDate());
     fmMarket1->setFocus();
@@ -186,7 +186,7 @@ void TFrmRateSet::btnEditClick() {
     }
     lockInput();
     SetScheduleInputs({}, {qmedtrate}, true);
-    m_editMode = emModifying;
+    m_editMode = TEditMode::Modify;
     loadFocusedRate();
     m_beforeText = detailText();
 }
@@ -260,7 +260,8 @@ void TFrmRateSet::pushValuation(const QString& interCode, const QString& interes
         return;
     }
     try {
-        PushBondRateValuationRow(BuildBondRateValuationRow(interCode, date, QString::number(m_editMode)));
+        PushBondRateValuationRow(
+            BuildBondRateValuationRow(interCode, date, QString::number(m_editMode ? int(*m_editMode) : 0)));
     } catch (const std::exception& error) {
         WriteLogLine(errorMessage(error));
         ShowInfoBox(QStringLiteral("估值债券利率接口新增失败!"));
@@ -268,7 +269,7 @@ void TFrmRateSet::pushValuation(const QString& interCode, const QString& interes
 }
 
 void TFrmRateSet::btnOkClick() {
-    if (!qmedtrate->isEnabled() || m_editMode == emNone) {
+    if (!qmedtrate->isEnabled() || !m_editMode) {
         return;
     }
     if (qmedtcode->GetAsString().trimmed().isEmpty()) {
@@ -289,7 +290,7 @@ void TFrmRateSet::btnOkClick() {
     }
     const QString detail = detailText();
     const QString rate = PercentToFraction(qmedtrate->GetAsString());
-    if (m_editMode == emAdding) {
+    if (m_editMode == TEditMode::Add) {
         QString interCode;
         QString interestType;
         if (!checkNewRate(interCode, interestType)) {
@@ -342,7 +343,7 @@ void TFrmRateSet::btnOkClick() {
     pushValuation(interCode, interestType, QString::number(DtpDate->DateInt()));
     openDetail();
     SetScheduleInputs({}, {qmedtrate}, false);
-    m_editMode = emNone;
+    m_editMode.reset();
 }
 
 void TFrmRateSet::btnDeleteClick() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QLabel;
 class TClsBase;
@@ -15,11 +18,10 @@ class TfmListFrame;
 class TFrmRateSet : public TQMForm {
     Q_OBJECT
 public:
-    enum TEditMode { emNone = 0, emAdding = 1, emModifying = 2 };
-
     explicit TFrmRateSet(QWidget* owner = nullptr);
 
-    TEditMode EditMode() const { return m_editMode; }
+    /// The edit under way: adding, modifying, or none.
+    std::optional<TEditMode> EditMode() const { return m_editMode; }
 
     TDBGridEh* dxDBGrid1;
     TDBGridEh* dg_input;
@@ -67,7 +69,7 @@ private:
     void pushValuation(const QString& interCode, const QString& interestType, const QString& date);
     QString detailField(const char* name) const;
 
-    TEditMode m_editMode = emNone;
+    std::optional<TEditMode> m_editMode;
     QString m_beforeText;
     TClsBase* m_parser = nullptr;
 };

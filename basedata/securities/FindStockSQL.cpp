@@ -6,6 +6,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
+#include "framework/templates/core/ConditionText.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -40,25 +41,6 @@ const QString kVendorSelect = QStringLiteral("select a.* ,\n"
                                              "   and a.vc_exchange_code =c.vc_exchange_code(+)\n"
                                              "   and a.vc_ticker_code = b.vc_report_code(+)\n"
                                              "   and decode(b.vc_inter_code, null, 0, 1)<>'1'\n");
-
-/// The LIKE escape character of the finder's patterns.
-const QChar kEscape = u'\\';
-
-/// The typed text with the LIKE wildcards and the escape character itself escaped.
-QString escapeLike(const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'%' || c == u'_' || c == kEscape) {
-            escaped += kEscape;
-        }
-        escaped += c;
-    }
-    return escaped;
-}
-
-QString escapeClause() {
-    return QStringLiteral(" escape ") + QuotedStr(QString(kEscape));
-}
 
 QStringList listItems(const QString& list) {
     return list.split(u',', Qt::SkipEmptyParts);
@@ -102,12 +84,12 @@ QString InListCondition(const QString& column, const QString& list, bool negate)
 
 QString CodePrefixCondition(const QString& column, const QString& code) {
     return QStringLiteral(" and upper(") + column + QStringLiteral(") like ") +
-           QuotedStr(escapeLike(code.trimmed().toUpper()) + u'%') + escapeClause();
+           QuotedStr(EscapeLike(code.trimmed().toUpper()) + u'%') + LikeEscapeClause();
 }
 
 QString NameContainsCondition(const QString& name, const QString& gap) {
-    return QStringLiteral(" and a.vc_stock_name like") + gap + QStringLiteral("'%'||") +
-           QuotedStr(escapeLike(name.trimmed())) + QStringLiteral("||'%'") + escapeClause();
+    return QStringLiteral(" and a.vc_stock_name like") + gap + QStringLiteral("'%'||") + LikePattern(name.trimmed()) +
+           QStringLiteral("||'%'") + LikeEscapeClause();
 }
 
 QString FindCodeColumn(const QString& codeType, int page) {

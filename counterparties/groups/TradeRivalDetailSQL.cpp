@@ -37,7 +37,7 @@ QString RivalSearchSQL(const TRivalSearch& search) {
            inList(search.outerAppraises, "a.c_outer_appraise") + inList(search.appraises, "a.c_appraise");
     const QString name = search.name.trimmed();
     if (!name.isEmpty()) {
-        sql += QStringLiteral(" and a.vc_name like '%'||") + LikePattern(name) + QStringLiteral("||'%' escape '\\' ");
+        sql += QStringLiteral(" and ") + LikeContains(QStringLiteral("a.vc_name"), name) + u' ';
     }
     if (!search.rival.isEmpty()) {
         sql += (search.byBankId ? QStringLiteral(" and a.l_bank_id = ") : QStringLiteral(" and a.l_rival_id = ")) +

@@ -19,6 +19,7 @@
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/ReviewTicks.h"
 #include "framework/templates/TemplateBar.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
@@ -39,10 +40,9 @@ QString listSelect() {
 // Only pending entries (0) can be ticked; every other carries 2.
 QString checkSelect() {
     return QStringLiteral(" select decode(checktable.c_check_flag,'1',0,2) ischeck ,") + QLatin1String(kMemberFields) +
-           QStringLiteral(",decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效',"
-                          "'其它') vc_check_flag,"
-                          "decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销','其它') "
-                          "vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
+           QLatin1Char(',') + CheckFlagWord(QStringLiteral("checktable.c_check_flag")) +
+           QStringLiteral(" vc_check_flag,") + InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(" vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
                           "checkop.vc_operator_name CHECKOPERATORNAME,") +
            CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" VC_INPUT_DATE,") +
            CheckTimeSQL(QStringLiteral("checktable.l_input_time")) + QStringLiteral(" VC_INPUT_TIME,") +

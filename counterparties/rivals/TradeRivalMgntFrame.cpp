@@ -65,11 +65,10 @@ QString listSelect() {
 // The formatted review dates and times go under VC_ names: a field named L_ is read as an integer.
 QString checkSelect() {
     return QStringLiteral(" select ") + rivalFields(QStringLiteral("A.")) +
-           QStringLiteral(",B.VC_ISSUER_NAME,decode(checktable.c_check_flag,'1',0,2) ischeck ,"
-                          "decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效',"
-                          "'其它') vc_check_flag,"
-                          "decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销','其它') "
-                          "vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
+           QStringLiteral(",B.VC_ISSUER_NAME,decode(checktable.c_check_flag,'1',0,2) ischeck ,") +
+           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
+           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(" vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
                           "checkop.vc_operator_name CHECKOPERATORNAME,") +
            CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" VC_INPUT_DATE,") +
            CheckTimeSQL(QStringLiteral("checktable.l_input_time")) + QStringLiteral(" VC_INPUT_TIME,") +

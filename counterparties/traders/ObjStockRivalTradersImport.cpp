@@ -8,6 +8,7 @@
 #include "counterparties/traders/StockRivalTradersProgressFrm.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "import/DataFileParse.h"
+#include "import/ImportStatement.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
@@ -15,6 +16,9 @@
 namespace {
 
 const QString kTitle = QStringLiteral("交易所交易员信息导入");
+
+/// The trader ids one lookup of the stored traders binds.
+constexpr int kIdsPerLookup = 500;
 
 /// The optional columns of a trader with the fields of their values.
 constexpr std::pair<const char*, QString TStockRivalTraders::*> kOptionalColumns[] = {
@@ -79,13 +83,42 @@ void TStockRivalTradersImport::AfterReading() {
             rivals.FieldByName(QStringLiteral("l_rival_id"))->Value().toString());
     }
     rivals.Close();
-    m_traderRival = std::make_unique<TImportStatement>(
-        Database(), QStringLiteral("select l_rival_id from TSTOCKRIVALTRADER where vc_trader_id = :1"));
+    readStoredRivals();
+}
+
+void TStockRivalTradersImport::readStoredRivals() {
+    // Rows are unique by trader id, so no row of the run changes what another one finds: the file's ids are
+    // looked up before the first block, a chunk at a time; the last chunk repeats its last id.
+    m_storedRivals.clear();
+    QVariantList ids;
+    for (const auto& record : Records().rows()) {
+        if (const QString& id = static_cast<const TStockRivalTraders&>(*record).TraderId; !id.isEmpty()) {
+            ids.append(id);
+        }
+    }
+    QString sql = QStringLiteral("select vc_trader_id, l_rival_id from TSTOCKRIVALTRADER where vc_trader_id in (:1");
+    for (int i = 2; i <= kIdsPerLookup; ++i) {
+        sql += QStringLiteral(",:") + QString::number(i);
+    }
+    TImportStatement lookup(Database(), sql + u')');
+    for (qsizetype first = 0; first < ids.size(); first += kIdsPerLookup) {
+        QVariantList chunk = ids.mid(first, kIdsPerLookup);
+        while (chunk.size() < kIdsPerLookup) {
+            chunk.append(chunk.last());
+        }
+        const mavu::sql::ResultSet stored = lookup.Rows(chunk);
+        for (size_t row = 0; row < stored.rowCount(); ++row) {
+            const QString id = stored.value(row, 0).toVariant().toString();
+            if (!m_storedRivals.contains(id)) {
+                m_storedRivals.insert(id, stored.value(row, 1).toVariant().toString());
+            }
+        }
+    }
 }
 
 void TStockRivalTradersImport::ReleaseRun() {
     m_rivalsByCode.clear();
-    m_traderRival.reset();
+    m_storedRivals.clear();
 }
 
 bool TStockRivalTradersImport::CheckRow(TStockRivalTraders& row) {
@@ -116,14 +149,13 @@ bool TStockRivalTradersImport::CheckRow(TStockRivalTraders& row) {
         return false;
     }
     row.RivalId = rivals.first();
-    // Rows are unique by trader id, so no earlier row of the run changes what this one finds.
-    const std::optional<QVariant> storedRival = m_traderRival->Value({row.TraderId});
-    if (storedRival && storedRival->toString() != row.RivalId) {
+    const auto storedRival = m_storedRivals.constFind(row.TraderId);
+    if (storedRival != m_storedRivals.cend() && *storedRival != row.RivalId) {
         ProgressForm().AddRowError(row.RowNo, QStringLiteral("交易员ID"), row.TraderId,
                                    QStringLiteral("在系统中已经存在，并且与系统中该记录的交易对手序号不一致，不导入"));
         return false;
     }
-    row.Stored = storedRival.has_value();
+    row.Stored = storedRival != m_storedRivals.cend();
     const std::tuple<const QString*, const char*, int> optional[] = {
         {&row.Phone, "电话", 32}, {&row.Fax, "传真", 32},      {&row.Email, "Email", 32},
         {&row.Msn, "MSN", 50},    {&row.Address, "地址", 256}, {&row.Postcode, "邮政编码", 6}};

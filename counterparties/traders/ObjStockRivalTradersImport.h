@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include <QHash>
 #include <QStringList>
 
 #include "import/BlockImportFrame.h"
-#include "import/ImportStatement.h"
 
 /// One row of "StockRivalTraders_YYYYMMDD.XLS": the rival code and the trader.
 struct TStockRivalTraders : TImportRecord {
@@ -49,9 +46,11 @@ protected:
     void ReleaseRun() override;
 
 private:
+    void readStoredRivals();
+
     qint64 m_started = 0;
     /// The ids of the rivals of each code, read once a run: the import writes no rival.
     QHash<QString, QStringList> m_rivalsByCode;
-    /// The rival of the first stored trader of an id.
-    std::unique_ptr<TImportStatement> m_traderRival;
+    /// The rival of the first stored trader of each trader id of the file, read once a run.
+    QHash<QString, QString> m_storedRivals;
 };

@@ -204,6 +204,7 @@ void TBatchOpImport::openLookups() {
                      return combiKey(combis.RecordText(recNo, 1).toInt(), combis.RecordText(recNo, 2));
                  });
     m_markets = openQuery(m_databaseName, QStringLiteral("select c_market_no,vc_market_name from tmarketinfo"));
+    openSecurities();
 }
 
 void TBatchOpImport::closeLookups() {
@@ -212,6 +213,7 @@ void TBatchOpImport::closeLookups() {
     m_markets.reset();
     m_stockholders.clear();
     m_seats.clear();
+    m_interCodes.clear();
 }
 
 QStringList TBatchOpImport::readRow(TDataFileParser& file, int headerColumns) const {
@@ -238,6 +240,7 @@ int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std:
     progress.AddCount(3, rows);
     progress.AddInfo(QStringLiteral("导入数据信息预处理结束，开始导入..."));
     suspendLookups(true);
+    m_gridFields.clear();
     // Each row is checked and appended as it is read: the file's rows are never held together.
     TEventPump pump;
     int n = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 
 class TBatchOpImportConfigform;
 class TDataFileParser;
+class TField;
 class TMarketTransfer;
 class TQMQuery;
 class TQmImportDataProgressFrm;
@@ -59,6 +61,8 @@ public:
     QWidget* GetProgressForm() override;
 
     TQmImportDataProgressFrm& ProgressForm() const { return *m_progress; }
+    /// The grid's fields a run's rows are appended to, found at its first row (AppendGridRow).
+    std::vector<TField*>& GridFields() { return m_gridFields; }
     void StopImport() { Stopped = true; }
 
     /// Imports the file the dialog names into `grid`; `suspendLookups` suspends (true) or restores the screen's
@@ -83,18 +87,20 @@ protected:
     /// (futures) or a market name, type "2" the code translated (empty when nothing matches). False with the
     /// refusal "市场" + value + "不存在" for type "1".
     bool FindMarket(const QString& value, bool byNumber, QString& marketNo, QString& refusal) const;
-    /// The order-side stockholders of the fund's combi in the market (GetEntrustStockHolderList, items joined by
-    /// ","), read once a run for each combi and market.
-    QString EntrustStockholders(const QString& market, int fund, int combi);
+    /// The ids of the order-side stockholders of the fund's combi in the market (field 0 of each item of
+    /// GetEntrustStockHolderList), read once a run for each combi and market.
+    const QStringList& EntrustStockholders(const QString& market, int fund, int combi);
+    /// The ids of stockholder items: field 0 of each item split at "|".
+    static QStringList StockholderIds(const QStringList& accounts);
     // ---- Checks both files share; each gives its refusal, "" when the value passes ---------------------------
     /// The fund (required, by name) and its combi (required, by name).
     QString CheckFundCombi(const QString& fundName, const QString& combiName, TBatchOpKeys& keys) const;
     /// The market (required) and the security's report code in it (required).
     QString CheckSecurity(const QString& market, const QString& code, bool marketByNumber, TBatchOpKeys& keys) const;
-    /// The stockholder among `accounts` (field 0 of each item split at "|"): the given one, or the first.
-    /// `logDefault` writes the host-log line of a missing default account.
-    QString CheckStockholder(const QString& value, const QString& market, const QStringList& accounts,
-                             TBatchOpKeys& keys, bool logDefault) const;
+    /// The stockholder among the ids: the given one, or the first. `logDefault` writes the host-log line of a
+    /// missing default account.
+    QString CheckStockholder(const QString& value, const QString& market, const QStringList& ids, TBatchOpKeys& keys,
+                             bool logDefault) const;
     /// The stockholder's seat for the combi in the market: the given one, or the first. `logDefault` writes the
     /// host-log line of a missing default seat; `seatPrefix` leads the refusal of an unknown seat.
     QString CheckSeat(const QString& value, const QString& market, TBatchOpKeys& keys, bool logDefault,
@@ -118,6 +124,9 @@ private:
     /// The file's name refused, or "" when it may be imported.
     QString nameRefusal(const QString& fileName) const;
     void openLookups();
+    /// The securities by report code and market, read once a run.
+    void openSecurities();
+    static QString securityKey(const QString& reportCode, const QString& market);
     void closeLookups();
     /// The columns of the file's current row; those past the header, and every column of a file that is no
     /// workbook, empty.
@@ -135,7 +144,9 @@ private:
     QHash<QString, int> m_funds;  ///< by the case-folded name, the first fund of each
     QHash<QString, int> m_combis; ///< by the fund and the case-folded name, the first combi of each
     std::unique_ptr<TQMQuery> m_markets;
-    QHash<QString, QString> m_stockholders; ///< by market, fund and combi, for one run
-    QHash<QString, QString> m_seats;        ///< the seats of qmGetStockHolderSeat by its arguments, for one run
+    QHash<QString, QStringList> m_stockholders; ///< by market, fund and combi, for one run
+    QHash<QString, QStringList> m_seats;        ///< the seat ids of qmGetStockHolderSeat by its arguments, for one run
+    QHash<QString, QString> m_interCodes;       ///< by report code and market, the first security's, for one run
     QString m_businessDate;
+    std::vector<TField*> m_gridFields;
 };

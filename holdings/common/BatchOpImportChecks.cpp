@@ -24,6 +24,21 @@ QStringList firstFields(const QStringList& items) {
 
 } // namespace
 
+QString TBatchOpImport::securityKey(const QString& reportCode, const QString& market) {
+    return reportCode + u'|' + market;
+}
+
+void TBatchOpImport::openSecurities() {
+    // The first security of each report code and market in inner-code order, as StockInfoB finds it.
+    m_interCodes.clear();
+    for (const RStockInfo& stock : StockInfo().GetList()) {
+        const QString key = securityKey(stock.vc_report_code, stock.c_market_no);
+        if (!m_interCodes.contains(key)) {
+            m_interCodes.insert(key, stock.vc_inter_code);
+        }
+    }
+}
+
 QString TBatchOpImport::CheckFundCombi(const QString& fundName, const QString& combiName, TBatchOpKeys& keys) const {
     const QString fundWord = GetFundCaption();
     if (fundName.isEmpty()) {
@@ -57,16 +72,19 @@ QString TBatchOpImport::CheckSecurity(const QString& market, const QString& code
     if (code.isEmpty()) {
         return QStringLiteral("证券代码不能为空");
     }
-    keys.InterCode = StockInfoB(code, keys.Market).vc_inter_code;
+    keys.InterCode = m_interCodes.value(securityKey(code, keys.Market));
     if (keys.Market.isEmpty() || keys.InterCode.isEmpty()) {
         return QStringLiteral("在市场 ") + market + QStringLiteral(" 下,找不到对应的证券代码 ") + code;
     }
     return QString();
 }
 
-QString TBatchOpImport::CheckStockholder(const QString& value, const QString& market, const QStringList& accounts,
+QStringList TBatchOpImport::StockholderIds(const QStringList& accounts) {
+    return firstFields(accounts);
+}
+
+QString TBatchOpImport::CheckStockholder(const QString& value, const QString& market, const QStringList& ids,
                                          TBatchOpKeys& keys, bool logDefault) const {
-    const QStringList ids = firstFields(accounts);
     const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有指定市场 ") + market +
                          QStringLiteral(" 的交易股东");
     if (!value.isEmpty()) {
@@ -90,11 +108,12 @@ QString TBatchOpImport::CheckStockholder(const QString& value, const QString& ma
     return QString();
 }
 
-QString TBatchOpImport::EntrustStockholders(const QString& market, int fund, int combi) {
+const QStringList& TBatchOpImport::EntrustStockholders(const QString& market, int fund, int combi) {
     const QString key = market + u'|' + QString::number(fund) + u'|' + QString::number(combi);
     auto found = m_stockholders.constFind(key);
     if (found == m_stockholders.cend()) {
-        found = m_stockholders.insert(key, GetEntrustStockHolderList(market, fund, combi, QStringLiteral(",")));
+        const QString holders = GetEntrustStockHolderList(market, fund, combi, QStringLiteral(","));
+        found = m_stockholders.insert(key, holders.isEmpty() ? QStringList() : firstFields(holders.split(u',')));
     }
     return *found;
 }
@@ -104,10 +123,10 @@ QString TBatchOpImport::CheckSeat(const QString& value, const QString& market, T
     const QString key = keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi);
     auto found = m_seats.constFind(key);
     if (found == m_seats.cend()) {
-        found = m_seats.insert(key, qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi));
+        const QString list = qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi);
+        found = m_seats.insert(key, list.isEmpty() ? QStringList() : firstFields(list.split(u',')));
     }
-    const QString& list = *found;
-    const QStringList seats = list.isEmpty() ? QStringList() : firstFields(list.split(u','));
+    const QStringList& seats = *found;
     const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
                          QStringLiteral(" 的席位");
     if (!value.isEmpty()) {

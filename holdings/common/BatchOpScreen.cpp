@@ -1,5 +1,7 @@
 #include "holdings/common/BatchOpScreen.h"
 
+#include <charconv>
+
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -285,12 +287,28 @@ QString DealFailure(const QString& text) {
     return QStringLiteral("操作失败(") + text + u')';
 }
 
-void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values) {
+void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values,
+                   std::vector<TField*>* fields) {
+    if (fields && fields->empty()) {
+        for (const auto& value : values) {
+            fields->push_back(rows.FieldByName(QLatin1String(value.first)));
+        }
+    }
     rows.Append();
-    for (const auto& [field, value] : values) {
-        rows.FieldByName(QLatin1String(field))->setValue(value);
+    for (size_t i = 0; i < values.size(); ++i) {
+        TField* field = fields ? (*fields)[i] : rows.FieldByName(QLatin1String(values[i].first));
+        field->setValue(values[i].second);
     }
     rows.Post();
+}
+
+double GridNumber(double value) {
+    // A fixed-point text of a double has at most 309 digits before the point.
+    char text[330];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    double rounded = value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
 }
 
 QString TBatchOpScreen::DealSummary(int successes, int failures, const QString& successLine) {

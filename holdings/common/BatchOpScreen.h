@@ -11,6 +11,7 @@
 
 class QWidget;
 class TDBGridEh;
+class TField;
 class TLayoutBtn;
 class TPrintDBGridEh;
 class TQMQuery;
@@ -115,8 +116,12 @@ private:
 
 /// "操作失败(" + text + ")".
 QString DealFailure(const QString& text);
-/// Appends a row of these values to the row set and posts it.
-void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values);
+/// Appends a row of these values to the row set and posts it. With `fields`, the fields are found by name only
+/// while it is empty and kept there for the next rows of the same names in the same order.
+void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values,
+                   std::vector<TField*>* fields = nullptr);
+/// A figure as the grid keeps it: to four decimals, the value its four-decimal text reads back as.
+double GridNumber(double value);
 
 /// The workstation and operator a deal's packets name.
 struct TDealIdentity {

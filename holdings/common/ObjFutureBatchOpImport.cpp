@@ -46,10 +46,6 @@ enum TColumn {
     cMemo
 };
 
-QString number(double value) {
-    return QString::number(value, 'f', 4);
-}
-
 } // namespace
 
 MAVU_REGISTER_IMPORT(TFutureBatchOpImport)
@@ -159,7 +155,7 @@ QString TFutureBatchOpImport::CheckRecord(const QStringList& row) {
     }
     QStringList accounts;
     GetStockHolderList(accounts, keys.Market, QString::number(keys.Fund), QString());
-    refusal = CheckStockholder(row[cHolder], row[cMarket], accounts, keys, false);
+    refusal = CheckStockholder(row[cHolder], row[cMarket], StockholderIds(accounts), keys, false);
     if (refusal.isEmpty()) {
         refusal = CheckSeat(row[cSeat], row[cMarket], keys, false, QStringLiteral(" "));
     }
@@ -294,28 +290,30 @@ QString TFutureBatchOpImport::checkDates(const QStringList& row, int code) {
 QString TFutureBatchOpImport::AppendRow(TQMQuery& grid) {
     const TFutureImport& r = m_record;
     const int code = r.BusinOpFlag.toInt();
-    AppendGridRow(grid, {{"VC_BUSIN_OPFLAG", FutureGridCode(code)},
-                         {"vc_busin_name", m_name},
-                         {"l_detail_id", r.DetailId},
-                         {"c_post_type", r.AdjustType},
-                         {"L_FUND_ID", r.FundId},
-                         {"L_BASECOMBI_ID", r.CombiId},
-                         {"VC_INTER_CODE", r.InterCode},
-                         {"VC_STOCKHOLDER_ID", r.StockholderId},
-                         {"VC_BIND_SEAT", r.BindSeat},
-                         {"C_INVEST_TYPE", r.InvestType},
-                         {"L_TARGET_FUND", r.TargetFund},
-                         {"L_TARGET_COMBI", r.TargetCombi},
-                         {"C_TARGET_INVEST_TYPE", r.TargetInvestType},
-                         {"EN_OCCUR_AMOUNT", number(r.Amount)},
-                         {"EN_PRICE", number(r.Price)},
-                         {"EN_OCCUR_COST", number(code == 304 ? r.AdjustCost : r.ChangeCost)},
-                         {"L_OPERATE_ENABLE_DATE", r.EnableDate},
-                         {"vc_memo", r.Memo},
-                         {"c_position_flag", r.PositionFlag},
-                         {"l_open_date", r.OpenDate},
-                         {"l_open_time", r.OpenTime},
-                         {"vc_deal_no", r.DealNo},
-                         {"C_ADJUST_INVEST", r.AdjustInvest}});
+    AppendGridRow(grid,
+                  {{"VC_BUSIN_OPFLAG", FutureGridCode(code)},
+                   {"vc_busin_name", m_name},
+                   {"l_detail_id", r.DetailId},
+                   {"c_post_type", r.AdjustType},
+                   {"L_FUND_ID", r.FundId},
+                   {"L_BASECOMBI_ID", r.CombiId},
+                   {"VC_INTER_CODE", r.InterCode},
+                   {"VC_STOCKHOLDER_ID", r.StockholderId},
+                   {"VC_BIND_SEAT", r.BindSeat},
+                   {"C_INVEST_TYPE", r.InvestType},
+                   {"L_TARGET_FUND", r.TargetFund},
+                   {"L_TARGET_COMBI", r.TargetCombi},
+                   {"C_TARGET_INVEST_TYPE", r.TargetInvestType},
+                   {"EN_OCCUR_AMOUNT", GridNumber(r.Amount)},
+                   {"EN_PRICE", GridNumber(r.Price)},
+                   {"EN_OCCUR_COST", GridNumber(code == 304 ? r.AdjustCost : r.ChangeCost)},
+                   {"L_OPERATE_ENABLE_DATE", r.EnableDate},
+                   {"vc_memo", r.Memo},
+                   {"c_position_flag", r.PositionFlag},
+                   {"l_open_date", r.OpenDate},
+                   {"l_open_time", r.OpenTime},
+                   {"vc_deal_no", r.DealNo},
+                   {"C_ADJUST_INVEST", r.AdjustInvest}},
+                  &GridFields());
     return QString();
 }

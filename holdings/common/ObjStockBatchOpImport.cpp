@@ -1,6 +1,7 @@
 #include "holdings/common/ObjStockBatchOpImport.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
@@ -10,6 +11,7 @@
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/StockOpImportDataConfigform.h"
 #include "import/BlockImportParser.h"
+#include "import/ImportStatement.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -49,6 +51,18 @@ bool isOneOf(int code, std::initializer_list<int> codes) {
 
 QString number(double value) {
     return QString::number(value, 'f', 4);
+}
+
+/// The number of a file's text, as IsValidFloat accepts it and toDouble reads it; none for another text.
+std::optional<double> realOf(const QString& text) {
+    // A decimal text is read without the locale machinery, to the same double.
+    if (const QVariant decimal = ImportNumber(text); decimal.isValid()) {
+        return decimal.toDouble();
+    }
+    if (!IsValidFloat(text)) {
+        return std::nullopt;
+    }
+    return text.toDouble();
 }
 
 } // namespace
@@ -150,8 +164,7 @@ QString TStockBatchOpImport::CheckRecord(const QStringList& row) {
         refusal = CheckSecurity(row[cMarket], row[cCode], false, keys);
     }
     if (refusal.isEmpty()) {
-        const QString holders = EntrustStockholders(keys.Market, keys.Fund, keys.Combi);
-        refusal = CheckStockholder(row[cHolder], row[cMarket], holders.isEmpty() ? QStringList() : holders.split(u','),
+        refusal = CheckStockholder(row[cHolder], row[cMarket], EntrustStockholders(keys.Market, keys.Fund, keys.Combi),
                                    keys, true);
     }
     if (refusal.isEmpty()) {
@@ -216,15 +229,15 @@ QString TStockBatchOpImport::checkTargets(const QStringList& row, int code, cons
 }
 
 QString TStockBatchOpImport::checkFigures(const QStringList& row, int code) {
-    const QString cost = row[cCost].isEmpty() ? QStringLiteral("0") : row[cCost];
-    if ((code == 201 || code == 202) && IsValidFloat(cost) && cost.toDouble() != 0) {
-        m_record.ChangeCost = cost.toDouble();
+    const std::optional<double> cost = row[cCost].isEmpty() ? 0.0 : realOf(row[cCost]);
+    if ((code == 201 || code == 202) && cost && *cost != 0) {
+        m_record.ChangeCost = *cost;
     }
     if (code == 209) {
-        if (!IsValidFloat(cost)) {
+        if (!cost) {
             return QStringLiteral("变动成本不是实数");
         }
-        const double value = cost.toDouble();
+        const double value = *cost;
         if (value < 0 && m_record.AdjustType == u"1") {
             return QStringLiteral("目标成本应大于等于0");
         }
@@ -234,20 +247,21 @@ QString TStockBatchOpImport::checkFigures(const QStringList& row, int code) {
         m_record.ChangeCost = value;
         m_record.AdjustInvest = QStringLiteral("1");
     } else {
-        if (!IsValidFloat(row[cAmount])) {
+        const std::optional<double> amount = realOf(row[cAmount]);
+        if (!amount) {
             return QStringLiteral("发生数量不是实数");
         }
-        m_record.Amount = row[cAmount].toDouble();
+        m_record.Amount = *amount;
         if (m_record.Amount < 0.01 && m_record.AdjustType != u"1") {
             return QStringLiteral("发生数量应为正值");
         }
     }
-    const QString profit = row[cProfit].isEmpty() ? QStringLiteral("0") : row[cProfit];
     if (isOneOf(code, {201, 202, 207, 208, 209, 210, 211, 212, 219, 220, 251})) {
-        if (!IsValidFloat(profit)) {
+        const std::optional<double> profit = row[cProfit].isEmpty() ? 0.0 : realOf(row[cProfit]);
+        if (!profit) {
             return QStringLiteral("变动收益不是实数");
         }
-        m_record.ChangeProfit = profit.toDouble();
+        m_record.ChangeProfit = *profit;
     }
     if (!isOneOf(code, {201, 202, 207, 208, 210, 211, 212, 219, 220, 251})) {
         return QString();
@@ -259,17 +273,19 @@ QString TStockBatchOpImport::checkFigures(const QStringList& row, int code) {
         return QString();
     }
     if (code == 251) {
-        if (!IsValidFloat(row[cAmount])) {
+        const std::optional<double> amount = realOf(row[cAmount]);
+        if (!amount) {
             return QStringLiteral("数量不是实数");
         }
-        if (row[cAmount].toDouble() < 0.0001) {
+        if (*amount < 0.0001) {
             return QStringLiteral("数量应为正值");
         }
     }
-    if (!IsValidFloat(price)) {
+    const std::optional<double> realPrice = realOf(price);
+    if (!realPrice) {
         return QStringLiteral("成本价格不是实数");
     }
-    m_record.Price = price.toDouble();
+    m_record.Price = *realPrice;
     const QString position = row[cPosition].trimmed();
     if (m_record.Price < 0.0001 && position != u"空仓" && position != u"备兑空仓" &&
         StockInfoA(m_record.InterCode).c_asset_class != u"a") {
@@ -334,24 +350,26 @@ QString TStockBatchOpImport::checkUnitAndPosition(const QStringList& row, int co
 
 QString TStockBatchOpImport::AppendRow(TQMQuery& grid) {
     const TStockImport& r = m_record;
-    AppendGridRow(grid, {{"L_FUND_ID", r.FundId},
-                         {"L_BASECOMBI_ID", r.CombiId},
-                         {"VC_INTER_CODE", r.InterCode},
-                         {"VC_STOCKHOLDER_ID", r.StockholderId},
-                         {"VC_BIND_SEAT", r.BindSeat},
-                         {"C_INVEST_TYPE", r.InvestType},
-                         {"L_TARGET_FUND", r.TargetFund},
-                         {"L_TARGET_COMBI", r.TargetCombi},
-                         {"C_TARGET_INVEST_TYPE", r.TargetInvestType},
-                         {"VC_BUSIN_OPFLAG", r.BusinOpFlag},
-                         {"EN_OCCUR_AMOUNT", number(r.Amount)},
-                         {"EN_PRICE", number(r.Price)},
-                         {"EN_OCCUR_COST", number(r.ChangeCost)},
-                         {"EN_OCCUR_PROFIT", number(r.ChangeProfit)},
-                         {"C_ADJUST_INVEST", r.AdjustInvest},
-                         {"L_OPERATE_ENABLE_DATE", r.EnableDate},
-                         {"L_OPERATE_DISABLE_DATE", r.DisableDate},
-                         {"vc_memo", r.Memo},
-                         {"C_POSITION_FLAG", r.PositionFlag}});
+    AppendGridRow(grid,
+                  {{"L_FUND_ID", r.FundId},
+                   {"L_BASECOMBI_ID", r.CombiId},
+                   {"VC_INTER_CODE", r.InterCode},
+                   {"VC_STOCKHOLDER_ID", r.StockholderId},
+                   {"VC_BIND_SEAT", r.BindSeat},
+                   {"C_INVEST_TYPE", r.InvestType},
+                   {"L_TARGET_FUND", r.TargetFund},
+                   {"L_TARGET_COMBI", r.TargetCombi},
+                   {"C_TARGET_INVEST_TYPE", r.TargetInvestType},
+                   {"VC_BUSIN_OPFLAG", r.BusinOpFlag},
+                   {"EN_OCCUR_AMOUNT", GridNumber(r.Amount)},
+                   {"EN_PRICE", GridNumber(r.Price)},
+                   {"EN_OCCUR_COST", GridNumber(r.ChangeCost)},
+                   {"EN_OCCUR_PROFIT", GridNumber(r.ChangeProfit)},
+                   {"C_ADJUST_INVEST", r.AdjustInvest},
+                   {"L_OPERATE_ENABLE_DATE", r.EnableDate},
+                   {"L_OPERATE_DISABLE_DATE", r.DisableDate},
+                   {"vc_memo", r.Memo},
+                   {"C_POSITION_FLAG", r.PositionFlag}},
+                  &GridFields());
     return QString();
 }

@@ -1,6 +1,9 @@
 #include "platform/base/Settings.h"
 
+#include <utility>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -48,7 +51,16 @@ void Settings::setHostExecutablePath(const QString& path) {
 }
 
 QString Settings::hostDirectory() {
-    return QFileInfo(hostExecutablePath()).absolutePath();
+    // The folder of the last absolute path is kept: the host log asks for it at every line. A relative path
+    // depends on the working folder.
+    const QString executable = hostExecutablePath();
+    if (QDir::isRelativePath(executable))
+        return QFileInfo(executable).absolutePath();
+    QMutexLocker lock(&mutex());
+    static auto* last = new std::pair<QString, QString>();
+    if (last->first != executable || last->second.isEmpty())
+        *last = {executable, QFileInfo(executable).absolutePath()};
+    return last->second;
 }
 
 QString Settings::hostIniPath() {

@@ -12,6 +12,11 @@
 
 namespace {
 
+/// A file's path taken from `base` when relative; a server's connection string as it stands.
+QString located(const QString& description, const QDir& base) {
+    return mavu::sql::Database::isServerConnection(description) ? description : base.absoluteFilePath(description);
+}
+
 using mavu::sql::Database;
 using mavu::sql::SqlError;
 
@@ -75,7 +80,7 @@ TQMDataBase::~TQMDataBase() {
 }
 
 QString TQMDataBase::FileName() const {
-    return m_fileName.isEmpty() ? settingFileName() : QDir(executableDir()).absoluteFilePath(m_fileName);
+    return m_fileName.isEmpty() ? settingFileName() : located(m_fileName, QDir(executableDir()));
 }
 
 void TQMDataBase::setConnected(bool connected) {
@@ -105,7 +110,7 @@ TQMDataBase* TQMDataBase::find(const QString& name) {
 
 QString TQMDataBase::environmentFileName() {
     const QString file = qEnvironmentVariable("MAVU_DB");
-    return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+    return file.isEmpty() || Database::isServerConnection(file) ? file : QFileInfo(file).absoluteFilePath();
 }
 
 QString TQMDataBase::settingFileName() {
@@ -115,6 +120,10 @@ QString TQMDataBase::settingFileName() {
     }
     const QDir dir(executableDir());
     const QString ini = dir.filePath(QStringLiteral("mavuhost.ini"));
+    const QString connection =
+        mavu::Settings::read(ini, QStringLiteral("Database"), QStringLiteral("Connection")).toString();
+    if (!connection.isEmpty())
+        return connection;
     const QString file = mavu::Settings::read(ini, QStringLiteral("Database"), QStringLiteral("File")).toString();
     return dir.absoluteFilePath(file.isEmpty() ? QStringLiteral("var/mavu.db") : file);
 }

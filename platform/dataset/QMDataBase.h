@@ -17,8 +17,9 @@ inline const QString kMainDatabaseName = QStringLiteral("Z92Database");
 ///
 /// The file is the one set with SetFileName, else the setting: the environment variable MAVU_DB
 /// when set (a relative path is taken from the current directory, as the tools take their --db),
-/// else key `File` of section `[Database]` in `mavuhost.ini` beside the executable, else
-/// `var/mavu.db`; these two, and a relative SetFileName, are taken from the executable's folder.
+/// else key `Connection` (a PostgreSQL server's connection string, such as `service=mavu`) or else key `File`
+/// of section `[Database]` in `mavuhost.ini` beside the executable, else `var/mavu.db`; these two, and a
+/// relative SetFileName, are taken from the executable's folder. MAVU_DB and SetFileName may name a server too.
 /// The file must be an installation's database: connecting never creates one, and refuses an
 /// empty file or one without the schema, leaving it as it was.
 class TQMDataBase : public QObject {
@@ -44,7 +45,8 @@ public:
     static TQMDataBase* find(const QString& name);
     /// The file the setting names (see the class comment).
     static QString settingFileName();
-    /// MAVU_DB as an absolute path, a relative one taken from the current directory; empty when unset.
+    /// MAVU_DB as an absolute path, a relative one taken from the current directory (a server's connection string
+    /// as it stands); empty when unset.
     static QString environmentFileName();
 
     /// Test hook: while `text` is not empty, every connect and every Open/ExecSQL of a query

@@ -14,6 +14,21 @@ namespace {
 
 std::atomic<quint64> g_lastOpenId{0};
 
+/// The key of a field name: its case-folded text; an ASCII name is folded without the Unicode tables.
+QString fieldKey(const QString& name) {
+    QString key = name;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        if (c >= 0x80) {
+            return name.toCaseFolded();
+        }
+        if (c >= u'A' && c <= u'Z') {
+            key[i] = QChar(c + (u'a' - u'A'));
+        }
+    }
+    return key;
+}
+
 bool isIntegerField(TFieldType type) {
     return type == ftSmallint || type == ftInteger || type == ftAutoInc;
 }
@@ -181,7 +196,7 @@ TField* TQmDataSet::FieldByName(const QString& name) const {
 }
 
 TField* TQmDataSet::FindField(const QString& name) const {
-    const auto found = m_fieldsByName.constFind(name.trimmed().toCaseFolded());
+    const auto found = m_fieldsByName.constFind(fieldKey(name.trimmed()));
     return found == m_fieldsByName.constEnd() ? nullptr : m_fields[size_t(*found)].get();
 }
 
@@ -536,7 +551,7 @@ void TQmDataSet::reindexFields() {
     m_fieldsByName.clear();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i]->m_index = static_cast<int>(i);
-        const QString name = m_fields[i]->FieldName().toCaseFolded();
+        const QString name = fieldKey(m_fields[i]->FieldName());
         if (!m_fieldsByName.contains(name)) {
             m_fieldsByName.insert(name, static_cast<int>(i));
         }

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTime>
@@ -37,17 +40,29 @@ QMutex& fileMutex() {
 
 // Dates and times are written from their numbers: Qt's formatting needs locale data that is already gone when an
 // unload hook writes.
-QString padded(int value, int width) {
-    return QString::number(value).rightJustified(width, u'0');
+/// The values zero-padded to their widths (at most four digits), joined by the separators in turn.
+QString paddedFields(std::initializer_list<std::pair<int, int>> fields, std::u16string_view separators) {
+    QString text;
+    text.reserve(16);
+    size_t n = 0;
+    for (auto [value, width] : fields) {
+        if (n > 0)
+            text += QChar(separators[n - 1]);
+        char16_t digits[4] = {};
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            digits[i] = char16_t(u'0' + value % 10);
+        text.append(QStringView(digits, width));
+        ++n;
+    }
+    return text;
 }
 
 QString dayText(const QDate& day) {
-    return padded(day.year(), 4) + u'-' + padded(day.month(), 2) + u'-' + padded(day.day(), 2);
+    return paddedFields({{day.year(), 4}, {day.month(), 2}, {day.day(), 2}}, u"--");
 }
 
 QString timeText(const QTime& time) {
-    return padded(time.hour(), 2) + u':' + padded(time.minute(), 2) + u':' + padded(time.second(), 2) + u'.' +
-           padded(time.msec(), 3);
+    return paddedFields({{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}, {time.msec(), 3}}, u"::.");
 }
 
 QString dated(const QString& stem, const QDate& day) {
@@ -121,9 +136,9 @@ int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString
             .toUtf8();
 
     QMutexLocker lock(&fileMutex());
-    const QFileInfo info(path);
-    bool present = info.exists();
-    if (maxBytes > 0 && present && info.size() >= maxBytes) {
+    struct stat status {};
+    bool present = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    if (maxBytes > 0 && present && status.st_size >= maxBytes) {
         const QString rolled = path.chopped(4) + ".1.log";
         QFile::remove(rolled);
         QFile::rename(path, rolled);

@@ -62,8 +62,8 @@ struct OpenOptions {
     size_t cacheCapacity = 2048; ///< translated statements kept (LRU)
 };
 
-/// The database, spoken to in Oracle's dialect, on the backend its connection description names (today
-/// the path of an embedded SQLite file, in WAL mode).
+/// The database, spoken to in Oracle's dialect, on the backend its connection description names: the path of an
+/// embedded SQLite file (in WAL mode), or a PostgreSQL server's connection string.
 /// Each text is translated once (cached by shape for selects and DML, by text otherwise) and run on prepared
 /// statements. A call that is not inside `begin()`/`commit()` is its own transaction:
 /// committed when it succeeds, rolled back when it fails. A PL/SQL block is one transaction
@@ -131,11 +131,15 @@ public:
     std::uint64_t statementsPrepared() const;
     /// The schema's tables (not the engine's own), by name.
     std::vector<std::string> tables();
-    /// What every connection description of one existing database gives (today a file's canonical path),
-    /// so that they can share one Database; empty when the description names no database.
+    /// What every connection description of one existing database gives (a file's canonical path, a server's
+    /// connection string), so that they can share one Database; empty when the description names no database.
     static QString connectionKey(const QString& path);
-    /// Removes the database the connection description names, with the files its backend keeps beside it.
+    /// Removes the database file the connection description names, with the files its backend keeps beside it
+    /// (a server's database is left to its administrator).
     static void remove(const QString& path);
+    /// True when the description is a PostgreSQL server's libpq connection string ("service=mavu",
+    /// "host=… dbname=…") or URI rather than a file's path.
+    static bool isServerConnection(const QString& description);
 
 private:
     /// The backend under the database, for the backend's own units (and benchmarks of its native API).

@@ -77,11 +77,10 @@ QString MemberRightsSQL(const QString& operatorNo) {
 }
 
 QString MemberReviewSelectSQL() {
-    return QStringLiteral(
-               "select decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') "
-               "vc_check_flag, decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销','其它') "
-               "vc_input_flag, 0 ISCHECK, ") +
-           QLatin1String(kMemberColumns) + QStringLiteral(", b.vc_operator_name InputOperatorName, ") +
+    return QStringLiteral("select ") + CheckFlagWord(QStringLiteral("checktable.c_check_flag")) +
+           QStringLiteral(" vc_check_flag, ") + InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(" vc_input_flag, 0 ISCHECK, ") + QLatin1String(kMemberColumns) +
+           QStringLiteral(", b.vc_operator_name InputOperatorName, ") +
            CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" vc_input_date, ") +
            CheckTimeSQL(QStringLiteral("checktable.l_input_time")) +
            QStringLiteral(" vc_input_time, c.vc_operator_name CheckOperatorName, ") +
@@ -100,11 +99,11 @@ QString PendingMemberListSQL(const QString& condition, const QString& groupFilte
                           "q.l_input_no and q.c_check_flag = '1' and p.l_group_id = a.l_group_id and p.l_fund_id = "
                           "a.l_fund_id and p.l_asset_id = a.l_asset_id and p.l_basecombi_id = a.l_basecombi_id) "
                           " union select 0 ischeck, ") +
-           QLatin1String(kMemberColumns) +
+           QLatin1String(kMemberColumns) + QStringLiteral(", ") +
+           InputFlagWord(QStringLiteral("checktable.c_input_flag")) + QStringLiteral(" vc_input_flag, ") +
+           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) +
            QStringLiteral(
-               ", decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销','其它') "
-               "vc_input_flag, decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝',"
-               "'4','无效','其它') vc_check_flag, checktable.c_input_flag, checktable.c_check_flag from "
+               " vc_check_flag, checktable.c_input_flag, checktable.c_check_flag from "
                "tcheckgroupfundcombi a, taccountgroup g, tcheck checktable where a.l_group_id = g.l_group_id "
                "and a.l_input_no = checktable.l_input_no and checktable.c_check_flag = '1'") +
            condition + groupFilter + QStringLiteral(")");

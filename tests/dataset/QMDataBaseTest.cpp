@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MavuDbRule,
                                          MavuDbCase{{"Absolute"}, "/srv/mavu/x.db", "/srv/mavu/x.db"}),
                          testsupport::byLabel);
 
+TEST_F(QMDataBaseTest, AServersConnectionStringIsTakenAsItStands) {
+    qputenv("MAVU_DB", "service=mavu");
+    EXPECT_EQ(TQMDataBase::environmentFileName(), QStringLiteral("service=mavu"));
+    EXPECT_EQ(TQMDataBase::settingFileName(), QStringLiteral("service=mavu"));
+    qunsetenv("MAVU_DB");
+    TQMDataBase named;
+    named.SetFileName(QStringLiteral("host=/run/postgresql dbname=mavu"));
+    EXPECT_EQ(named.FileName(), QStringLiteral("host=/run/postgresql dbname=mavu"));
+}
+
 TEST_F(QMDataBaseTest, ComponentsOnOneFileShareOneConnection) {
     TQMDataBase second;
     second.SetFileName(m_file);

@@ -20,12 +20,14 @@
 #include "import/ImportResult.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostInterface.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/StructureServices.h"
+#include "structure/LocateCombi.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/RecordingBus.h"
 #include "tests/support/LabelledCase.h"
@@ -54,10 +56,12 @@ protected:
                     .arg(QString::fromLatin1(value)));
     }
 
-    /// The tree as indented lines, a '*' after a red node and a '#' after a blue one.
+    /// The tree as indented lines, a '*' after a red node and a '#' after a blue one; every node expanded, so
+    /// that its children are made.
     static QStringList tree(const TfrmCombiMgnt& window) {
         QStringList lines;
         for (QTreeWidgetItemIterator it(window.trvCombi); *it; ++it) {
+            (*it)->setExpanded(true);
             const QColor colour = (*it)->foreground(0).color();
             const QString mark = (*it)->foreground(0).style() == Qt::NoBrush ? QString()
                                  : colour == Qt::red                         ? QStringLiteral("*")
@@ -91,6 +95,33 @@ TEST_F(CombiMgntTest, HidingExpiredCombisRemovesThemFromTreeAndListAndKeepsTheSe
     EXPECT_FALSE(tree(window).contains(QStringLiteral("    (基本)只读组合*")));
     EXPECT_EQ(window.trvCombi->currentItem()->text(0), QStringLiteral("一号单元"));
     EXPECT_EQ(window.qryCombiList->RecordCount(), 2);
+}
+
+TEST_F(CombiMgntTest, NodesBelowAFundAreMadeWhenItExpandsOrTheFinderLocatesOne) {
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    QTreeWidgetItem* growth = window.trvCombi->topLevelItem(0);
+    QTreeWidgetItem* value = window.trvCombi->topLevelItem(1);
+    ASSERT_EQ(value->text(0), QStringLiteral("2 价值基金"));
+    EXPECT_EQ(value->childCount(), 0);
+    EXPECT_EQ(value->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    growth->setExpanded(true);
+    ASSERT_EQ(growth->childCount(), 1);
+    EXPECT_EQ(growth->child(0)->text(0), QStringLiteral("一号单元"));
+    EXPECT_EQ(growth->child(0)->childCount(), 0);
+    growth->child(0)->setExpanded(true);
+    EXPECT_EQ(growth->child(0)->childCount(), 3);
+    // The finder's combi below the unexpanded fund 2: the nodes down to it are made and it is shown.
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& finder = static_cast<TfmLocateCombi&>(dialog);
+        finder.edtFundName->setText(QStringLiteral("价值"));
+        finder.btnokClick();
+    });
+    window.btnsearchClick();
+    ASSERT_NE(window.trvCombi->currentItem(), nullptr);
+    EXPECT_EQ(window.trvCombi->currentItem()->text(0), QStringLiteral("(基本)价值组合"));
+    EXPECT_EQ(window.trvCombi->currentItem()->parent()->parent(), value);
+    EXPECT_EQ(window.CurCombiId, QStringLiteral("201"));
+    EXPECT_EQ(window.pgcCombi->currentWidget(), window.tabCombiStock);
 }
 
 TEST_F(CombiMgntTest, GroupsHoldTheirFundsAndNoneTheRest) {

@@ -7,6 +7,7 @@
 #include "basedata/brokers/trading/TradeInstanceModel.h"
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
+#include "framework/templates/core/ConditionText.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -193,8 +194,7 @@ QString HoldingConditionText(const QString& conditions) {
     textPart(5, " and a.vc_stockholder_id =");
     textPart(6, " and a.vc_bind_seat =");
     if (!field(7).isEmpty()) {
-        text +=
-            QStringLiteral(" and f.vc_instance_no like ") + QuotedStr(QLatin1Char('%') + field(7) + QLatin1Char('%'));
+        text += QStringLiteral(" and ") + LikeContains(QStringLiteral("f.vc_instance_no"), field(7));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "framework/templates/core/ConditionText.h"
 #include "platform/base/QuotedStr.h"
 
 namespace {
@@ -94,7 +95,7 @@ QString MailTemplateConditions(const QString& name, const QString& brokers, cons
                                const QString& title) {
     QStringList conditions;
     if (!name.isEmpty()) {
-        conditions.append(QStringLiteral("a.vc_template_name like ") + QuotedStr(u'%' + name + u'%'));
+        conditions.append(LikeContains(QStringLiteral("a.vc_template_name"), name));
     }
     if (!brokers.isEmpty()) {
         conditions.append(inCommaList(brokers, QStringLiteral("a.vc_broker_no")));
@@ -103,7 +104,7 @@ QString MailTemplateConditions(const QString& name, const QString& brokers, cons
         conditions.append(QStringLiteral("a.c_mail_type = ") + QuotedStr(mailType));
     }
     if (!title.isEmpty()) {
-        conditions.append(QStringLiteral("a.vc_mail_title like ") + QuotedStr(u'%' + title + u'%'));
+        conditions.append(LikeContains(QStringLiteral("a.vc_mail_title"), title));
     }
     return conditions.join(QStringLiteral(" and "));
 }

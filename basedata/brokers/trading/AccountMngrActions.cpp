@@ -44,7 +44,7 @@ void TAccountMngrForm::SelectFirstGroup() {
 }
 
 void TAccountMngrForm::btnAddgrpClick() {
-    if (ShowAccountGroupDialog(0, 0) == 1) {
+    if (ShowAccountGroupDialog(TEditMode::Add, 0) == 1) {
         LoadGroupTree();
         reselectCurrentGroup();
     }
@@ -55,7 +55,7 @@ void TAccountMngrForm::btnModifygrpClick() {
         ShowInfoBox(QStringLiteral("没有选中的账户组"));
         return;
     }
-    if (ShowAccountGroupDialog(1, CurrentGroupId) == 1) {
+    if (ShowAccountGroupDialog(TEditMode::Modify, CurrentGroupId) == 1) {
         // The group keeps its id; its node is found again by it and gives the changed code.
         LoadGroupTree();
         reselectCurrentGroup();
@@ -120,7 +120,7 @@ void TAccountMngrForm::btnAddClick() {
         ShowInfoBox(QStringLiteral("没有选中的账户组"));
         return;
     }
-    if (ShowAccountDialog(0, CurrentGroupId, 0) == 1) {
+    if (ShowAccountDialog(TEditMode::Add, CurrentGroupId, 0) == 1) {
         RefreshAccounts();
         RefreshAll();
         reselectCurrentGroup();
@@ -132,7 +132,7 @@ void TAccountMngrForm::btnModifyClick() {
         ShowInfoBox(QStringLiteral("没有可修改的账户"));
         return;
     }
-    if (ShowAccountDialog(1, CurrentGroupId, currentAccountId()) == 1) {
+    if (ShowAccountDialog(TEditMode::Modify, CurrentGroupId, currentAccountId()) == 1) {
         RefreshAccounts();
         RefreshAll();
         reselectCurrentGroup();

@@ -116,8 +116,8 @@ void TAddAccountForm::FormShow() {
 }
 
 void TAddAccountForm::ShowModeCaption() {
-    setWindowTitle(Mode == 0 ? QStringLiteral("新增账户") : QStringLiteral("修改账户"));
-    lblTitle->setText(Mode == 0 ? QStringLiteral("新增账户信息") : QStringLiteral("修改账户信息"));
+    setWindowTitle(Mode == TEditMode::Add ? QStringLiteral("新增账户") : QStringLiteral("修改账户"));
+    lblTitle->setText(Mode == TEditMode::Add ? QStringLiteral("新增账户信息") : QStringLiteral("修改账户信息"));
 }
 
 void TAddAccountForm::initGroupInfo() {
@@ -174,13 +174,13 @@ QString TAddAccountForm::GetCombiIdByNo(const QString& number) {
         .toString();
 }
 
-int ShowAccountDialog(int mode, int groupId, int accountId) {
+int ShowAccountDialog(TEditMode mode, int groupId, int accountId) {
     TAddAccountForm dialog;
     dialog.Mode = mode;
     dialog.GroupId = groupId;
     dialog.AccountId = accountId;
     dialog.fmdctnryTEMPLATE->Refresh();
-    if (mode == 1) {
+    if (mode == TEditMode::Modify) {
         dialog.LoadAccount();
     }
     return dialog.ShowModal() == QDialog::Accepted ? 1 : 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basedata/brokers/trading/BaseAdd.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class TQmComboBox;
 class TQmEdit;
@@ -15,7 +16,7 @@ public:
 
     int GroupId = 0;
     int AccountId = 0;
-    int Mode = 0;
+    TEditMode Mode = TEditMode::Add;
     /// The fund and combi the account mapped onto when the dialog opened (modify mode), as ids in text.
     QString LoadedFundId;
     QString LoadedCombiId;
@@ -67,4 +68,4 @@ private:
 
 /// Shows the account dialog in `mode` (0 add, 1 modify the account `accountId`) for the group `groupId`; returns the
 /// modal result (1 = OK).
-int ShowAccountDialog(int mode, int groupId, int accountId);
+int ShowAccountDialog(TEditMode mode, int groupId, int accountId);

@@ -25,7 +25,7 @@ bool TAddAccountForm::AccountCodeExists(const QString& code) const {
                                  "vc_account_code = ")
                       .arg(GroupId) +
                   QuotedStr(code) + QStringLiteral(" and c_account_status <> '1'");
-    if (Mode == 1) {
+    if (Mode == TEditMode::Modify) {
         sql += exceptAccount(AccountId);
     }
     return ExecuteSQL(sql).toInt() > 0;
@@ -127,11 +127,12 @@ bool TAddAccountForm::fmSubResourceValidate() {
 
 void TAddAccountForm::fmSubResourceChange() {
     const QString chosen = fmSubResource->GetValue();
-    if (chosen.isEmpty() || (Mode == 1 && chosen == LoadedCombiId) || !IsCombiLinkedInGroup(GroupId, chosen.toInt())) {
+    if (chosen.isEmpty() || (Mode == TEditMode::Modify && chosen == LoadedCombiId) ||
+        !IsCombiLinkedInGroup(GroupId, chosen.toInt())) {
         return;
     }
     ShowWarningBox(QStringLiteral("账户组下的已经有同类型的账户关联了该组合, 不能重复关联!"));
-    fmSubResource->SetValue(Mode == 1 ? LoadedCombiId : QString());
+    fmSubResource->SetValue(Mode == TEditMode::Modify ? LoadedCombiId : QString());
     SafeSetFocus(fmSubResource);
 }
 
@@ -140,7 +141,7 @@ QString TAddAccountForm::GetUpdateSQL() {
     const QString combiNo = CombiA(fmSubResource->GetValue().toInt()).vc_combi_no;
     const int templateId = fmdctnryTEMPLATE->GetValue().toInt();
     QString sql = QStringLiteral("begin ");
-    if (Mode == 0) {
+    if (Mode == TEditMode::Add) {
         AccountId = ExecuteSQL(QStringLiteral("select seq_mavuaccount_id.nextval from dual")).toInt();
         sql += QStringLiteral("insert into mavuaccount (l_account_id, vc_account_code, vc_account_name, "
                               "l_account_group_id, L_ACCOUNT_TEMPLATE_ID, c_account_status, c_default_flag, "
@@ -179,7 +180,7 @@ bool TAddAccountForm::SaveAccount() {
         ShowWarningBox(QStringLiteral("维护账户信息失败!"));
         return false;
     }
-    ShowInfoBox(Mode == 0 ? QStringLiteral("新增账户成功！") : QStringLiteral("更新账户成功！"));
+    ShowInfoBox(Mode == TEditMode::Add ? QStringLiteral("新增账户成功！") : QStringLiteral("更新账户成功！"));
     return true;
 }
 

@@ -33,10 +33,10 @@ TaddAccountGrpForm::TaddAccountGrpForm(QWidget* owner)
 
 void TaddAccountGrpForm::FormShow() {
     TbaseAddForm::FormShow();
-    const QString caption = Mode == 0 ? QStringLiteral("新增账户组") : QStringLiteral("修改账户组");
+    const QString caption = Mode == TEditMode::Add ? QStringLiteral("新增账户组") : QStringLiteral("修改账户组");
     setWindowTitle(caption);
     lblTitle->setText(caption);
-    if (Mode == 0) {
+    if (Mode == TEditMode::Add) {
         edtGrpID->setValueAsString(QStringLiteral("[增加]"));
     }
     GreyControl(edtGrpID);
@@ -58,7 +58,7 @@ void TaddAccountGrpForm::LoadGroup() {
 bool TaddAccountGrpForm::GroupCodeExists(const QString& code) const {
     QString sql = QStringLiteral("select count(*) from mavuaccountgroup where vc_account_group_code = ") +
                   QuotedStr(code) + QStringLiteral(" and c_account_group_status <> '1'");
-    if (Mode == 1) {
+    if (Mode == TEditMode::Modify) {
         sql += QStringLiteral(" and l_account_group_id <> %1").arg(GroupId);
     }
     return ExecuteSQL(sql).toInt() > 0;
@@ -80,7 +80,7 @@ bool TaddAccountGrpForm::edtGrpNameValidate() {
 
 QString TaddAccountGrpForm::GetUpdateAccountGrpSQL() {
     QString sql = QStringLiteral("begin ");
-    if (Mode == 0) {
+    if (Mode == TEditMode::Add) {
         GroupId = ExecuteSQL(QStringLiteral("select seq_mavuaccountgroup_id.nextval from dual")).toInt();
         sql += QStringLiteral("insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, "
                               "vc_account_group_name, l_create_date, c_account_group_status) values (%1, ")
@@ -109,7 +109,7 @@ bool TaddAccountGrpForm::SaveGroup() {
         ShowWarningBox(QStringLiteral("维护账户组失败:") + error.message());
         return false;
     }
-    ShowInfoBox(Mode == 0 ? QStringLiteral("新增成功！") : QStringLiteral("更新成功！"));
+    ShowInfoBox(Mode == TEditMode::Add ? QStringLiteral("新增成功！") : QStringLiteral("更新成功！"));
     return true;
 }
 
@@ -120,11 +120,11 @@ void TaddAccountGrpForm::btnOKClick() {
     }
 }
 
-int ShowAccountGroupDialog(int mode, int groupId) {
+int ShowAccountGroupDialog(TEditMode mode, int groupId) {
     TaddAccountGrpForm dialog;
     dialog.Mode = mode;
     dialog.GroupId = groupId;
-    if (mode == 1) {
+    if (mode == TEditMode::Modify) {
         dialog.LoadGroup();
     }
     return dialog.ShowModal() == QDialog::Accepted ? 1 : 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basedata/brokers/trading/BaseAdd.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class TQmEdit;
 
@@ -10,7 +11,7 @@ class TaddAccountGrpForm : public TbaseAddForm {
 public:
     explicit TaddAccountGrpForm(QWidget* owner = nullptr);
 
-    int Mode = 0;
+    TEditMode Mode = TEditMode::Add;
     int GroupId = 0;
 
     TQmEdit* edtGrpID;
@@ -31,4 +32,4 @@ protected:
 };
 
 /// Shows the group dialog in `mode` (0 add, 1 modify the group `groupId`); returns the modal result (1 = OK).
-int ShowAccountGroupDialog(int mode, int groupId);
+int ShowAccountGroupDialog(TEditMode mode, int groupId);

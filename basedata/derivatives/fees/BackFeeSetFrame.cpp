@@ -18,6 +18,7 @@
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/TableDescription.h"
 #include "import/ParserLaunch.h"
@@ -56,12 +57,11 @@ QString entryTime(const char* column) {
 }
 
 QString checkSQL() {
-    return QStringLiteral("select ") + QString::fromUtf8(kFeeColumns) +
-           QStringLiteral(
-               ",decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') "
-               "vc_check_flag,decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销',"
-               "'其它') vc_input_flag,inputop.vc_operator_name vc_input_name,checkop.vc_operator_name "
-               "vc_check_name,") +
+    return QStringLiteral("select ") + QString::fromUtf8(kFeeColumns) + QLatin1Char(',') +
+           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
+           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(" vc_input_flag,inputop.vc_operator_name vc_input_name,checkop.vc_operator_name "
+                          "vc_check_name,") +
            entryDate("l_input_date") + QStringLiteral(" vc_input_date,") + entryTime("l_input_time") +
            QStringLiteral(" vc_input_time,") + entryDate("l_check_date") + QStringLiteral(" vc_check_date,") +
            entryTime("l_check_time") +

@@ -151,14 +151,21 @@ void TBrokerFilePathEditForm::btnOkClick(QObject* sender) {
         return;
     }
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
-    if (!SaveSucceeded()) {
-        return;
-    }
-    ExecuteSQLCmd(QStringLiteral("begin update TMAVUBROKERFILEPATH set D_LASTUPDATE = ") +
-                  QuotedStr(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))) +
-                  QStringLiteral(" where C_FILE_TYPE = ") + QuotedStr(fmFileType->GetValue()) +
-                  QStringLiteral(" and VC_BROKER = ") + QuotedStr(fmBroker->GetValue()) +
-                  QStringLiteral(";   commit;  exception when others then    rollback;    raise;  end;"));
+}
+
+QString TBrokerFilePathEditForm::lastUpdateStatement() const {
+    return QStringLiteral("update TMAVUBROKERFILEPATH set D_LASTUPDATE = ") +
+           QuotedStr(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))) +
+           QStringLiteral(" where C_FILE_TYPE = ") + QuotedStr(fmFileType->GetValue()) +
+           QStringLiteral(" and VC_BROKER = ") + QuotedStr(fmBroker->GetValue()) + u';';
+}
+
+QString TBrokerFilePathEditForm::GetAddExtraSQL() {
+    return lastUpdateStatement();
+}
+
+QString TBrokerFilePathEditForm::GetModifyExtraSQL() {
+    return lastUpdateStatement();
 }
 
 void TBrokerFilePathEditForm::cmbUpMarginChange() {

@@ -31,7 +31,7 @@ public:
     QPushButton* btnImportSet;
 
     /// The enable state, raise-ratio and broker-type checks and the question on an unset mapping, then the
-    /// template's save and the time stamp of the entries of the file and broker type.
+    /// template's save.
     void btnOkClick(QObject* sender) override;
     void btnImportSetClick();
     void btnImportPathClick();
@@ -41,9 +41,13 @@ public:
 protected:
     void DoFormInit() override;
     void DoAddInit() override;
+    /// The time stamp of the entries of the file and broker type, in the save's block.
+    QString GetAddExtraSQL() override;
+    QString GetModifyExtraSQL() override;
 
 private:
     void buildLayout();
     /// The raise-ratio choice stored for the mapping key of the chosen file and broker type ("" for none).
     QString storedUpMargin() const;
+    QString lastUpdateStatement() const;
 };

@@ -1,5 +1,7 @@
 #include "basedata/funds/currencies/CurrencyRateBatch.h"
 
+#include <algorithm>
+
 #include "basedata/funds/currencies/CurrencyLists.h"
 #include "basedata/funds/currencies/ObjCurrencyRateImport.h"
 #include "framework/templates/core/SqlLiteral.h"
@@ -20,6 +22,22 @@ const QString kUpdateSQL = QStringLiteral(
     "vc_currency_target = :9");
 
 } // namespace
+
+size_t qHash(const TRateKey& key, size_t seed) {
+    return qHashBits(key.Codes.data(), sizeof key.Codes, qHashMulti(seed, key.Date, key.SetNo));
+}
+
+bool MakeRateKey(qint64 date, qint64 setNo, QStringView source, QStringView target, TRateKey& key) {
+    if (source.size() > 3 || target.size() > 3) {
+        return false;
+    }
+    key.Date = date;
+    key.SetNo = setNo;
+    key.Codes.fill(0);
+    std::copy(source.utf16(), source.utf16() + source.size(), key.Codes.begin());
+    std::copy(target.utf16(), target.utf16() + target.size(), key.Codes.begin() + 3);
+    return true;
+}
 
 TRateBatch::TRateBatch(mavu::sql::Database& database)
     : m_database(database), m_insert(database, kInsertSQL), m_update(database, kUpdateSQL) {}
@@ -141,7 +159,7 @@ QString TRateBatch::Text() const {
     return text;
 }
 
-void TRateBatch::Insert(const TCurrencyRate& rate, const QString& key, int priority) {
+void TRateBatch::Insert(const TCurrencyRate& rate, const TRateKey& key, int priority) {
     const TRateNumbers n = numbers(rate);
     const TWritten values = written(n, priority, rate.Origin);
     m_written.insert(key, values);
@@ -152,7 +170,7 @@ void TRateBatch::Insert(const TCurrencyRate& rate, const QString& key, int prior
     append({true, false, values.Numbers, rate.Source, rate.Target, rate.Origin, priority});
 }
 
-void TRateBatch::Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten) {
+void TRateBatch::Update(const TCurrencyRate& rate, const TRateKey& key, int priority, bool batchWritten) {
     const TRateNumbers n = numbers(rate);
     const QString origin = rate.OriginGiven ? rate.Origin : QString();
     const TWritten values = written(n, priority, origin);

@@ -6,12 +6,25 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
 #include "import/ImportStatement.h"
 
 struct TCurrencyRate;
+
+/// The row of tcurrencyrate a rate writes: its date, rate set, and source and target currency (of at most 3
+/// characters each, as the row check allows; a shorter code ends in zeros).
+struct TRateKey {
+    qint64 Date = 0;
+    qint64 SetNo = 0;
+    std::array<char16_t, 6> Codes{};
+    bool operator==(const TRateKey&) const = default;
+};
+size_t qHash(const TRateKey& key, size_t seed = 0);
+/// The key of those values; false for a code longer than 3 characters, which no rate of a file has.
+bool MakeRateKey(qint64 date, qint64 setNo, QStringView source, QStringView target, TRateKey& key);
 
 namespace mavu::sql {
 class Database;
@@ -27,12 +40,12 @@ public:
 
     /// Appends the insert of a rate with the priority; `key` names its row (date, set number, source and
     /// target).
-    void Insert(const TCurrencyRate& rate, const QString& key, int priority);
+    void Insert(const TCurrencyRate& rate, const TRateKey& key, int priority);
     /// Appends the update of a rate to its direct price, unit amount, priority and, when the file gave one, data
     /// source (the stored bid and ask prices stay), with the spacing of a rate the batch wrote when `batchWritten`. An
     /// update to the very values the batch wrote to the row already stays in the text but is not run again: the row
     /// holds them.
-    void Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten);
+    void Update(const TCurrencyRate& rate, const TRateKey& key, int priority, bool batchWritten);
     /// Counts the row whose statements were appended since the last one.
     void EndRow();
     /// The length of the text.
@@ -94,7 +107,7 @@ private:
     /// The writes in the order of the text: the insert's or the update's values.
     QList<std::pair<bool, QVariantList>> m_writes;
     /// The rows the writes of the batch left, by key.
-    QHash<QString, TWritten> m_written;
+    QHash<TRateKey, TWritten> m_written;
     /// Dates, set numbers, amounts and prices repeat from row to row; a node map, so that the numbers of a
     /// rate stay where they are while the next ones are added.
     std::unordered_map<QString, TNumber> m_numbers;

@@ -307,11 +307,9 @@ bool TCurrencyRateImport::CheckRateRow(TCurrencyRate& rate) {
            checkPrice(rate, rate.AskPrice, QStringLiteral("卖出价"), QStringLiteral("1"), true);
 }
 
-QString TCurrencyRateImport::rateKey(const TCurrencyRate& rate) {
-    const QString setNo = QString::number(rate.SetNo.toLongLong());
-    QString key;
-    key.reserve(rate.Date.size() + setNo.size() + rate.Source.size() + rate.Target.size() + 3);
-    key.append(rate.Date).append(u'|').append(setNo).append(u'|').append(rate.Source).append(u'|').append(rate.Target);
+TRateKey TCurrencyRateImport::rateKey(const TCurrencyRate& rate) {
+    TRateKey key;
+    MakeRateKey(rate.Date.toLongLong(), rate.SetNo.toLongLong(), rate.Source, rate.Target, key);
     return key;
 }
 
@@ -334,10 +332,13 @@ void TCurrencyRateImport::loadStoredRates(const QString& date) {
             return QVariant();
         },
         [] {}, [] {});
+    const qint64 day = date.toLongLong();
+    TRateKey key;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
-        m_stored.insert(date + u'|' + QString::number(rows.integer(r, 0)) + u'|' + QString::fromUtf8(rows.text(r, 1)) +
-                            u'|' + QString::fromUtf8(rows.text(r, 2)),
-                        int(rows.isNull(r, 3) ? 0 : rows.integer(r, 3)));
+        if (MakeRateKey(day, rows.integer(r, 0), QString::fromUtf8(rows.text(r, 1)), QString::fromUtf8(rows.text(r, 2)),
+                        key)) {
+            m_stored.insert(key, int(rows.isNull(r, 3) ? 0 : rows.integer(r, 3)));
+        }
     }
 }
 
@@ -366,7 +367,7 @@ bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
             pass.Source = read.Target;
         }
         const int priority = rate.Pass == 1 ? 3 : 0;
-        const QString key = rateKey(pass);
+        const TRateKey key = rateKey(pass);
         const auto stored = m_stored.constFind(key);
         if (stored == m_stored.constEnd()) {
             statements = BuildNewRateSQL(pass, key, priority) || statements;
@@ -381,7 +382,7 @@ bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
     return statements;
 }
 
-bool TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, const QString& key, int priority) {
+bool TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, const TRateKey& key, int priority) {
     // A rate the batch wrote is not yet visible to the existence test: it is updated like a stored
     // one of the priority it was written with.
     for (TFXRateUIndex& written : m_batchKeys) {

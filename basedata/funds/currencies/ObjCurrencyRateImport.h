@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "basedata/funds/currencies/CurrencyRateBatch.h"
 #include "import/ImportRun.h"
 #include "platform/middleware/ClsBase.h"
 
@@ -18,7 +19,6 @@ class TCurrencyRateConfigForm;
 class TDataFileParser;
 class TQMADOQuery;
 class TQmImportDataProgressFrm;
-class TRateBatch;
 
 namespace mavu::sql {
 class Database;
@@ -82,14 +82,14 @@ public:
 
 private:
     /// The key of a rate in m_stored: date, rate set, source and target.
-    static QString rateKey(const TCurrencyRate& rate);
+    static TRateKey rateKey(const TCurrencyRate& rate);
     /// Reads the priorities of the date's stored rates into m_stored, once per run.
     void loadStoredRates(const QString& date);
     bool ReadRateFile();
     bool readRows(TDataFileParser& file);
     /// Appends the insert of a rate of that key, or its update when the batch inserted it already; false when
     /// the batch wrote it with a priority the pass may not overwrite.
-    bool BuildNewRateSQL(const TCurrencyRate& rate, const QString& key, int priority);
+    bool BuildNewRateSQL(const TCurrencyRate& rate, const TRateKey& key, int priority);
     /// Checks a price column; `emptyValue` stands for an empty cell ("" when it is required).
     bool checkPrice(TCurrencyRate& rate, QString& value, const QString& caption, const QString& emptyValue,
                     bool zeroAllowed);
@@ -133,10 +133,10 @@ private:
     QSet<QString> m_listedDates;
     /// The priority of each stored rate of the dates read so far, as the database holds it once the batches
     /// run so far are written: one read per date instead of two per rate.
-    QHash<QString, int> m_stored;
+    QHash<TRateKey, int> m_stored;
     QSet<QString> m_loadedDates;
     /// The keys and priorities the batch not yet run writes, entered in m_stored once it succeeded.
-    QList<QPair<QString, int>> m_batchWrites;
+    QList<QPair<TRateKey, int>> m_batchWrites;
     QSet<QString> m_mainCurrencies;
     /// The texts of a file repeat from row to row: the prices accepted (without and with 0 allowed) with the
     /// text they become, the valid dates and the reverse prices by unit amount and price, for the run.

@@ -18,6 +18,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplatePublic.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -53,10 +54,9 @@ QString listSQL() {
 
 QString checkSQL() {
     return QStringLiteral(" select A.L_INPUT_NO,") + selectColumns() +
-           QStringLiteral(",K.C_INPUT_FLAG,K.C_CHECK_FLAG,"
-                          "decode(K.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') "
-                          "vc_check_flag,decode(K.C_INPUT_FLAG,'1','增加','2','删除','3','修改','4','注销','其它') "
-                          "vc_input_flag,K.L_INPUT_DATE,K.L_INPUT_TIME,K.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME "
+           QStringLiteral(",K.C_INPUT_FLAG,K.C_CHECK_FLAG,") + CheckFlagWord(QStringLiteral("K.C_CHECK_FLAG")) +
+           QStringLiteral(" vc_check_flag,") + InputFlagWord(QStringLiteral("K.C_INPUT_FLAG")) +
+           QStringLiteral(" vc_input_flag,K.L_INPUT_DATE,K.L_INPUT_TIME,K.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME "
                           "VC_INPUT_OPERATOR_NAME,K.L_CHECK_DATE,K.L_CHECK_TIME,K.L_CHECK_OPERATOR,F.VC_OPERATOR_NAME "
                           "VC_CHECK_OPERATOR_NAME") +
            QString::fromLatin1(kJoins).arg(QStringLiteral("TCHECKFUNDINFO"),

@@ -458,16 +458,19 @@ void TMarketInfoEditForm::btnOkClick(QObject* sender) {
         if (fmDicTradedayType->GetValue() != FOldTradeDayType) {
             AfterCalendarApplied();
         }
-    } else if (Mode == TEditMode::Modify && ReviewOn) {
-        // Only the entry just queued gets the dates; decided entries of the market keep theirs.
-        ExecuteSQLCmd(QStringLiteral("update tcheckmarketinfo tm set L_LAST_TRADE_DATE = ") +
-                      QString::number(dtpLastTradeDate->DateInt()) + QStringLiteral(", L_NEXT_TRADE_DATE = ") +
-                      QString::number(dtpNextTradeDate->DateInt()) + QStringLiteral(" where ") +
-                      QStringLiteral("    c_market_no = ") + market + QStringLiteral(" and tm.l_input_no = ") +
-                      QString::number(NewInputNo.toLongLong()) + QStringLiteral(" and exists ") +
-                      QStringLiteral("     (select * from tcheck  tc where tc.c_input_flag='3'  and "
-                                     "tc.l_input_no=tm.l_input_no and tc.c_check_flag='1')"));
     }
+}
+
+QString TMarketInfoEditForm::GetCheckExtraSQL() {
+    if (Mode != TEditMode::Modify) {
+        return QString();
+    }
+    // Only the entry being queued gets the dates; decided entries of the market keep theirs.
+    return QStringLiteral("update tcheckmarketinfo tm set L_LAST_TRADE_DATE = ") +
+           QString::number(dtpLastTradeDate->DateInt()) + QStringLiteral(", L_NEXT_TRADE_DATE = ") +
+           QString::number(dtpNextTradeDate->DateInt()) + QStringLiteral(" where c_market_no = ") +
+           QuotedStr(edtMarketNo->valueAsString()) + QStringLiteral(" and tm.l_input_no = ") +
+           QString::number(NewInputNo.toLongLong());
 }
 
 void TMarketInfoEditForm::AfterCalendarApplied() {

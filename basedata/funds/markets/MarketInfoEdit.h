@@ -62,6 +62,8 @@ protected:
     void DoCheckInit() override;
     void DoAfterLoadRecord() override;
     QString GetModifyExtraSQL() override;
+    /// A modify queued for review carries the picker's trading dates in its entry.
+    QString GetCheckExtraSQL() override;
     bool IsSaveField(const QString& fieldName, QString& value) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

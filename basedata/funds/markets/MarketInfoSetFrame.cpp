@@ -8,6 +8,7 @@
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -86,19 +87,19 @@ QString listSelect() {
 }
 
 QString reviewSelect() {
-    return QStringLiteral("SELECT T.L_INPUT_NO,") + selectColumns() +
-           QStringLiteral(
-               ",decode(C.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') vc_check_flag,"
-               "decode(C.c_input_flag,'1','增加','2','删除','3','修改','4','注销','其它') vc_input_flag,"
-               "C.c_check_flag,C.c_input_flag,C.l_input_operator,D.vc_operator_name vc_input_name,"
-               "C.l_check_operator,E.vc_operator_name vc_check_name,"
-               "to_char(to_date(C.l_input_date,'yyyymmdd'),'yyyy-mm-dd') vc_input_date,"
-               "to_char(to_date(C.l_check_date,'yyyymmdd'),'yyyy-mm-dd') vc_check_date,"
-               "C.l_input_time,C.l_check_time"
-               " FROM TCHECKMARKETINFO T,TCURRENCYINFO A,TDICTIONARY B,TCHECK C,TOPERATOR D,TOPERATOR E"
-               " WHERE T.VC_CURRENCY_NO = A.VC_CURRENCY_NO (+) AND T.VC_TRADEDAY_TYPE = B.C_LEMMA_ITEM (+)"
-               " AND B.L_DICTIONARY_NO(+) = 10084 AND T.L_INPUT_NO = C.L_INPUT_NO"
-               " AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO (+) AND C.L_CHECK_OPERATOR = E.L_OPERATOR_NO (+)");
+    return QStringLiteral("SELECT T.L_INPUT_NO,") + selectColumns() + QLatin1Char(',') +
+           CheckFlagWord(QStringLiteral("C.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
+           InputFlagWord(QStringLiteral("C.c_input_flag")) +
+           QStringLiteral(" vc_input_flag,"
+                          "C.c_check_flag,C.c_input_flag,C.l_input_operator,D.vc_operator_name vc_input_name,"
+                          "C.l_check_operator,E.vc_operator_name vc_check_name,"
+                          "to_char(to_date(C.l_input_date,'yyyymmdd'),'yyyy-mm-dd') vc_input_date,"
+                          "to_char(to_date(C.l_check_date,'yyyymmdd'),'yyyy-mm-dd') vc_check_date,"
+                          "C.l_input_time,C.l_check_time"
+                          " FROM TCHECKMARKETINFO T,TCURRENCYINFO A,TDICTIONARY B,TCHECK C,TOPERATOR D,TOPERATOR E"
+                          " WHERE T.VC_CURRENCY_NO = A.VC_CURRENCY_NO (+) AND T.VC_TRADEDAY_TYPE = B.C_LEMMA_ITEM (+)"
+                          " AND B.L_DICTIONARY_NO(+) = 10084 AND T.L_INPUT_NO = C.L_INPUT_NO"
+                          " AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO (+) AND C.L_CHECK_OPERATOR = E.L_OPERATOR_NO (+)");
 }
 
 /// The display texts of the market grids.

@@ -4,6 +4,7 @@
 #include "basedata/securities/stockinfo/StockInfoTable.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -168,11 +169,11 @@ QString StockListSQL() {
 }
 
 QString StockCheckSQL() {
-    return QStringLiteral(" select ") + securityColumns() +
+    return QStringLiteral(" select ") + securityColumns() + QStringLiteral(",0 ISCHECK,") +
+           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
+           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
            QStringLiteral(
-               ",0 ISCHECK,decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效',"
-               "'其它') vc_check_flag,decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4',"
-               "'注销','其它') vc_input_flag,inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
+               " vc_input_flag,inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
                "CheckOperatorName,checktable.l_input_date,checktable.l_check_date,checktable.l_input_time,"
                "checktable.l_check_time,checktable.l_input_no,checktable.c_input_flag,checktable.c_check_flag,"
                "checktable.l_input_operator,checktable.l_check_operator") +

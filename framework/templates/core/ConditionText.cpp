@@ -180,7 +180,7 @@ QString UnquoteConditionValue(const QString& value) {
     return texts.join(QLatin1Char(','));
 }
 
-QString LikePattern(const QString& text) {
+QString EscapeLike(const QString& text) {
     QString escaped;
     for (const QChar c : text) {
         if (c == u'\\' || c == u'%' || c == u'_') {
@@ -188,5 +188,17 @@ QString LikePattern(const QString& text) {
         }
         escaped += c;
     }
-    return QuotedStr(escaped);
+    return escaped;
+}
+
+QString LikePattern(const QString& text) {
+    return QuotedStr(EscapeLike(text));
+}
+
+QString LikeEscapeClause() {
+    return QStringLiteral(" escape '\\'");
+}
+
+QString LikeContains(const QString& column, const QString& text) {
+    return column + QStringLiteral(" like '%'||") + LikePattern(text) + QStringLiteral("||'%'") + LikeEscapeClause();
 }

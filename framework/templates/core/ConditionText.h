@@ -32,6 +32,11 @@ std::optional<QString> FindConditionValue(const QString& condition, const QStrin
 /// A value as the controls take it back: the texts of its quoted literals joined by ','; a value
 /// that is not literals stays as it is.
 QString UnquoteConditionValue(const QString& value);
-/// A text as the quoted pattern of a LIKE with " escape '\'": '\', '%' and '_' preceded by '\', so that each
-/// matches only itself.
+/// A text for a LIKE pattern with " escape '\'": '\', '%' and '_' preceded by '\', so that each matches only itself.
+QString EscapeLike(const QString& text);
+/// The escaped text as a quoted literal.
 QString LikePattern(const QString& text);
+/// " escape '\'", the clause that goes with such a pattern.
+QString LikeEscapeClause();
+/// column + " like '%'||" + the pattern + "||'%' escape '\'": the column holds the text anywhere.
+QString LikeContains(const QString& column, const QString& text);

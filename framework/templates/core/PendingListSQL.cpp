@@ -160,12 +160,10 @@ QString PendingListSQL(const QString& selectText, const TSQLParams& tables, cons
            distinct + columns +
            QStringLiteral(" '正常' vc_input_flag,'正常' vc_check_flag,'0' c_input_flag,'0' c_check_flag ") +
            parts.from + QStringLiteral(", vcheck vchecktable ") + parts.where + QLatin1Char(' ') + keyJoin +
-           QStringLiteral(" union  select ") + distinct + columns +
-           QStringLiteral(" decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4',") +
-           QuotedStr(cancelWord) +
-           QStringLiteral(",'其它') vc_input_flag,  decode(checktable.c_check_flag,'1','未复核','2','复核通过',"
-                          "'3','复核拒绝','4','无效','其它') vc_check_flag,  checktable.c_input_flag,"
-                          "checktable.c_check_flag ") +
+           QStringLiteral(" union  select ") + distinct + columns + QLatin1Char(' ') +
+           InputFlagWord(QStringLiteral("checktable.c_input_flag"), cancelWord) + QStringLiteral(" vc_input_flag,  ") +
+           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) +
+           QStringLiteral(" vc_check_flag,  checktable.c_input_flag,checktable.c_check_flag ") +
            reviewFrom(parts.from, tables) + QStringLiteral(" ,tcheck checktable ") + parts.where +
            QStringLiteral("  and checktable.c_check_flag = '1' ") + join + parts.groupBy + QLatin1Char(' ') +
            parts.orderBy;
@@ -182,12 +180,21 @@ QString CheckTimeSQL(const QString& column) {
         .arg(column, padded);
 }
 
+QString CheckFlagWord(const QString& column) {
+    return QStringLiteral("decode(") + column +
+           QStringLiteral(",'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它')");
+}
+
+QString InputFlagWord(const QString& column, const QString& cancelWord) {
+    return QStringLiteral("decode(") + column + QStringLiteral(",'1','增加','2','删除','3','修改','4',") +
+           QuotedStr(cancelWord) + QStringLiteral(",'其它')");
+}
+
 QString CheckListSelect(const QString& fields, const QString& checkTable) {
-    return QStringLiteral(" select  T.L_INPUT_NO,") + fields +
-           QStringLiteral(",C.C_INPUT_FLAG,C.C_CHECK_FLAG,"
-                          "decode(C.C_INPUT_FLAG,'1','增加','2','删除','3','修改','4','注销','其它') vc_input_flag,"
-                          "decode(C.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') "
-                          "vc_check_flag,C.L_INPUT_DATE,C.L_INPUT_TIME,") +
+    return QStringLiteral(" select  T.L_INPUT_NO,") + fields + QStringLiteral(",C.C_INPUT_FLAG,C.C_CHECK_FLAG,") +
+           InputFlagWord(QStringLiteral("C.C_INPUT_FLAG")) + QStringLiteral(" vc_input_flag,") +
+           CheckFlagWord(QStringLiteral("C.C_CHECK_FLAG")) +
+           QStringLiteral(" vc_check_flag,C.L_INPUT_DATE,C.L_INPUT_TIME,") +
            CheckDateSQL(QStringLiteral("C.L_INPUT_DATE")) + QStringLiteral(" VC_INPUT_DATE,") +
            CheckTimeSQL(QStringLiteral("C.L_INPUT_TIME")) +
            QStringLiteral(" VC_INPUT_TIME,C.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME VC_INPUT_OPERATOR_NAME,"

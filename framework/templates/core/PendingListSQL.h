@@ -26,6 +26,10 @@ QString CheckDateSQL(const QString& column);
 /// The review lists' text of a hhmmss time column: "hh:mm:ss", a time before 10 o'clock padded; null for a
 /// null time.
 QString CheckTimeSQL(const QString& column);
+/// decode(column,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它'): a review entry's state as a word.
+QString CheckFlagWord(const QString& column);
+/// decode(column,'1','增加','2','删除','3','修改','4', the cancel word,'其它'): a review entry's operation as a word.
+QString InputFlagWord(const QString& column, const QString& cancelWord = QStringLiteral("注销"));
 /// The review list's select over the review table `checkTable` (alias T) of its `fields`: every queued entry with
 /// its input number, its operation and state as codes and as words (vc_input_flag, vc_check_flag), and who entered
 /// and reviewed it when (VC_INPUT_DATE … VC_CHECK_OPERATOR_NAME, the fields of the review entry columns).

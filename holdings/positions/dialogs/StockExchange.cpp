@@ -11,6 +11,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/FigureLabels.h"
@@ -87,7 +88,7 @@ void TfrStockMove::buildControls() {
         {QStringLiteral("1|交易性资产不含费用成本及收益"), QStringLiteral("2|交易性资产含费用成本及收益")});
     fmdctnryDictReturn = Named(new TfmDictionary(this), "fmdctnryDictReturn");
     fmdctnryDictReturn->SetCaption(QStringLiteral("到期自动返还:"));
-    fmdctnryDictReturn->SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    fmdctnryDictReturn->SetItems(YesNoItems());
     lblReturnDate = Named(new QLabel(QStringLiteral("返还日期:"), this), "lblReturnDate");
     qmdtmpckrReturnDate = Named(new TQmDateTimePicker(this), "qmdtmpckrReturnDate");
     fmdctnryDictReturnPoint = Named(new TfmDictionary(this), "fmdctnryDictReturnPoint");

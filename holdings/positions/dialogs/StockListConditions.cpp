@@ -33,8 +33,7 @@ QString TypedCodeLike(const QString& alias, const QString& codeDisplayType, cons
     const QString column = StockCodeColumn(codeDisplayType);
     if (text.isEmpty() || column.isEmpty())
         return {};
-    return QStringLiteral(" and ") + alias + u'.' + column + QStringLiteral(" like '%' || ") + LikePattern(text) +
-           QStringLiteral(" || '%' escape '\\'");
+    return QStringLiteral(" and ") + LikeContains(alias + u'.' + column, text);
 }
 
 TDateRange LastTickedDates(std::initializer_list<TDateRange> ranges) {

@@ -27,12 +27,28 @@ namespace mavu::sql {
 
 /// A failure as a backend reports it: its own code and text, and what Oracle's message will name.
 struct BackendError {
-    enum class Kind : uint8_t { UniqueKey, NotNull, NotNumber, Interrupted, Busy, NoTable, NoColumn, Other };
+    enum class Kind : uint8_t {
+        UniqueKey,
+        NotNull,
+        NotNumber,
+        Interrupted,
+        Busy,
+        NoTable,
+        NoColumn,
+        TooLarge,       ///< a number beyond its column's precision
+        TooLong,        ///< a text beyond its column's length
+        MoreThanOneRow, ///< a single-row sub-select gave more
+        DivideByZero,
+        Deadlock,
+        NoCurrentValue, ///< a sequence's current value read before its first draw of the session
+        RolledBack,     ///< a commit the database answered by rolling the transaction back
+        Other
+    };
     Kind kind = Kind::Other;
     int code = 0;        ///< the backend's own code
     std::string message; ///< the backend's own text
     /// UniqueKey: the key's table; NotNull: the column's; NoTable: the missing table; NoColumn: the missing
-    /// column as written ("t.c" or "c").
+    /// column as written ("t.c" or "c"); NoCurrentValue: the sequence.
     std::string object;
     std::vector<std::string> columns; ///< UniqueKey: the key's columns; NotNull: the column
     std::string constraint;           ///< UniqueKey: the key's name, when it has one
@@ -160,6 +176,9 @@ public:
     virtual void createAggregate(const std::string& name, int argCount, AggregateFactory factory) = 0;
     /// Makes `name(x)` Oracle's wm_concat: the group's non-NULL values joined by ',' in input order.
     virtual void createConcatAggregate(const std::string& name) = 0;
+
+    /// The clock given at opening may now stand in for the local time (Database::setClock).
+    virtual void clockReplaced() = 0;
 
     /// Stops the statement running now. Safe from another thread and from a signal handler.
     virtual void interrupt() = 0;

@@ -195,8 +195,11 @@ void PostgresEmitter::appendWriteWhere(const std::string& table, const std::stri
     const std::string row = name(alias.empty() ? table : alias) + ".ctid";
     out += rowsKeyword;
     out += "(SELECT " + row + " AS mavu_row, row_number() OVER () AS mavu_rownum FROM " + name(table);
-    if (!alias.empty())
-        out += " " + name(alias);
+    if (!alias.empty()) {
+        // Two appends: GCC 12's -Wstringop-overflow misreads the temporary of " " + name in a Release build.
+        out += ' ';
+        out += name(alias);
+    }
     appendConjuncts(where, false, " WHERE ", out);
     out += ") " + std::string(kNumbered) + " WHERE " + row + " = " + std::string(kNumbered) + ".mavu_row";
     appendConjuncts(where, true, " AND ", out);

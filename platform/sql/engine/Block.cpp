@@ -115,7 +115,7 @@ public:
 
     bool repeatStatement(std::span<const Token> literals) override {
         StatementRun& run = m_steps.back()->back().statements;
-        if (!keepsLiterals(run.entry->statement, m_source, literals))
+        if (run.shape.empty() || !keepsLiterals(run.entry->statement, m_source, literals))
             return false;
         if (run.count == 1 && !literals.empty()) {
             // Room for as many more as the rest of the text holds, one statement's length apart.
@@ -144,10 +144,8 @@ public:
                 a.expression = m_impl.cache.find(StatementCache::KeyKind::Expression, key);
                 if (!a.expression) {
                     m_impl.provideDictionary(m_source, argument);
-                    Statement select;
-                    select.sqlite = std::string(kSelectPrefix) + translateExpression(m_source, argument, m_impl);
-                    a.expression =
-                        m_impl.cache.insert(StatementCache::KeyKind::Expression, std::string(key), std::move(select));
+                    a.expression = m_impl.cache.insert(StatementCache::KeyKind::Expression, std::string(key),
+                                                       selectOf(key, argument));
                 }
                 compile(*a.expression);
             }
@@ -163,6 +161,19 @@ public:
     }
 
 private:
+    /// The statement that evaluates a procedure's argument.
+    Statement selectOf(std::string_view expression, std::span<const Token> tokens) {
+        if (m_impl.backend->dialect() == Dialect::Sqlite) {
+            Statement select;
+            select.sqlite = std::string(kSelectPrefix) + translateExpression(m_source, tokens, m_impl);
+            return select;
+        }
+        // Another dialect's translation of the expression: a select of it from dual, translated whole.
+        const std::string text = "select " + std::string(expression) + " from dual";
+        const std::vector<Token> own = tokenize(text);
+        return translateStatement(text, withoutTerminator(text, own), m_impl, m_impl.backend->dialect());
+    }
+
     void compile(CachedStatement& entry) {
         try {
             m_impl.compile(entry);

@@ -11,8 +11,9 @@ namespace mavu::sql {
 Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& options)
     : owner(owner), path(path), busyTimeoutMs(options.busyTimeoutMs),
       clock([] { return QDateTime::currentDateTime(); }),
-      backend(oracleErrors([&] { return openBackend(path, options, &clock); })), cache(options.cacheCapacity),
-      sequences(*backend), rowNumbers(*backend) {
+      backend(oracleErrors([&] { return openBackend(path, options, &clock); })),
+      liftsLiterals(backend->dialect() == Dialect::Sqlite), cache(options.cacheCapacity), sequences(*backend),
+      rowNumbers(*backend) {
     backend->setStopCheck(&Impl::stopsHere, this);
 }
 
@@ -214,6 +215,7 @@ void Database::interrupt() {
 void Database::setClock(std::function<QDateTime()> clock) {
     std::lock_guard lock(d->mutex);
     d->clock = std::move(clock);
+    d->backend->clockReplaced();
 }
 
 QDateTime Database::now() const {
@@ -254,6 +256,10 @@ QString Database::connectionKey(const QString& path) {
 
 void Database::remove(const QString& path) {
     removeBackendStorage(path);
+}
+
+bool Database::isServerConnection(const QString& description) {
+    return mavu::sql::isServerConnection(description);
 }
 
 } // namespace mavu::sql

@@ -169,6 +169,8 @@ public:
     /// A statement planned from its text (found in the cache, or translated); nullopt for a block.
     /// `tokens` receives the text's tokens, which a lifted statement's literals are bound from.
     std::optional<PlannedStatement> planText(std::string_view sql, std::vector<Token>& tokens);
+    /// planText for a backend whose translations keep their literals: by the text alone.
+    std::optional<PlannedStatement> planOwnText(std::string_view sql, std::vector<Token>& tokens);
     /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
     /// the mask's literals are the statement's.
     void fileMasked(std::string_view sql, const PlannedStatement& planned);
@@ -232,6 +234,9 @@ public:
     int busyTimeoutMs;
     std::function<QDateTime()> clock; // before the backend, whose functions read it
     std::unique_ptr<Backend> backend;
+    /// The backend's translations print literals as parameters (shapeOf): texts that differ in their literals alone
+    /// share one. The server's keep them in their text, so each text is planned on its own.
+    bool liftsLiterals;
     std::recursive_mutex mutex;
     StatementCache cache;
     /// planText's buffers for the masked text it looks up and its literals, which a statement found

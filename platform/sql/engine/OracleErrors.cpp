@@ -55,6 +55,21 @@ QString oracleMessage(const BackendError& error, StatementKind kind) {
         return QStringLiteral("ORA-00942: table or view does not exist: %1").arg(upperName(error.object));
     case BackendError::Kind::NoColumn:
         return QStringLiteral("ORA-00904: %1: invalid identifier").arg(identifier(error.object));
+    case BackendError::Kind::TooLarge:
+        return QStringLiteral("ORA-01438: value larger than specified precision allowed for this column");
+    case BackendError::Kind::TooLong: // the column is not named
+        return QStringLiteral("ORA-12899: value too large for column (%1)").arg(QString::fromStdString(error.message));
+    case BackendError::Kind::MoreThanOneRow:
+        return QStringLiteral("ORA-01427: single-row subquery returns more than one row");
+    case BackendError::Kind::DivideByZero:
+        return QStringLiteral("ORA-01476: divisor is equal to zero");
+    case BackendError::Kind::Deadlock:
+        return QStringLiteral("ORA-00060: deadlock detected while waiting for resource");
+    case BackendError::Kind::NoCurrentValue:
+        return QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session")
+            .arg(upperName(error.object));
+    case BackendError::Kind::RolledBack:
+        return QStringLiteral("ORA-02091: transaction rolled back");
     case BackendError::Kind::Busy:
     case BackendError::Kind::Other:
         break;

@@ -59,8 +59,13 @@ void mapParameters(const BackendStatement& stmt, CachedStatement& entry) {
     entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
     entry.liftedSlots = 0;
     for (int i = 1; i <= count; ++i) {
-        const char* name = stmt.parameterName(i);
         Parameter& p = entry.parameters[static_cast<size_t>(i - 1)];
+        // A server's translation names its numbered parameters itself: a caller's bind, by its name.
+        if (const auto named = static_cast<size_t>(i - 1); named < statement.bindNames.size()) {
+            p.name = Binds::normalise(statement.bindNames[named]);
+            continue;
+        }
+        const char* name = stmt.parameterName(i);
         const int literal = literalNumber(name);
         if (literal >= 1 && literal <= statement.liftedCount) {
             p.literal = literal - 1;
@@ -182,6 +187,8 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
     // A text that differs from one planned before in its literals alone takes that one's plan; its
     // literals are found without its other tokens. A short one is not filed under its own text (see
     // fileLongText): its mask is looked up first.
+    if (!liftsLiterals)
+        return planOwnText(sql, tokens);
     if (sql.size() < kLongText && lastMask.matches(sql, maskLiterals))
         if (CachedStatementPtr entry = findMasked(lastMask.key(), sql))
             return PlannedStatement{std::move(entry), sql, maskLiterals};
@@ -210,6 +217,15 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
         fileLongText(sql, planned.entry, literals);
     }
     return planned;
+}
+
+std::optional<PlannedStatement> Database::Impl::planOwnText(std::string_view sql, std::vector<Token>& tokens) {
+    if (StatementCache::TextHit hit = cache.findText(sql); hit.entry)
+        return PlannedStatement{std::move(hit.entry), {}, {}};
+    if (isBlock(sql))
+        return std::nullopt;
+    tokens = tokenize(sql);
+    return plan(sql, withoutTerminator(sql, tokens), sql);
 }
 
 CachedStatementPtr Database::Impl::findMasked(std::string_view mask, std::string_view sql) {
@@ -296,7 +312,7 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
     if (!ownText && !isLiftedStatement(source, tokens))
         return planOwn(text, tokens, textKey);
     Shape shape = shapeOf(source, tokens);
-    if (!shape.lifted) {
+    if (!shape.lifted || !liftsLiterals) {
         CachedStatementPtr entry = cache.find(KeyKind::Text, textKey);
         if (!entry)
             entry = cache.insert(KeyKind::Text, std::string(textKey), translateOwn(source, tokens));
@@ -317,7 +333,7 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
 
 Statement Database::Impl::translateOwn(std::string_view source, std::span<const Token> tokens) {
     provideDictionary(source, tokens);
-    return translateStatement(source, tokens, *this);
+    return translateStatement(source, tokens, *this, backend->dialect());
 }
 
 CachedStatementPtr Database::Impl::findShape(std::string_view key, std::string_view source,

@@ -109,6 +109,10 @@ sqlite3* openConnection(const QString& path, const OpenOptions& options) {
         if (!isWalFile(db))
             exec(db, "PRAGMA journal_mode=WAL");
         exec(db, "PRAGMA case_sensitive_like=ON; PRAGMA recursive_triggers=OFF");
+        // A checkpoint syncs the database file: every 10,000 pages of log (40 MB) rather than every 1,000, so
+        // that work committed in many small transactions (an import commits a block at a time) is not held up
+        // by one sync every few blocks.
+        exec(db, "PRAGMA wal_autocheckpoint=10000");
         makeEngineTables(db);
     } catch (...) {
         sqlite3_close_v2(db);
@@ -171,6 +175,8 @@ public:
         createSqliteAggregate(m_db, name, argCount, std::move(factory));
     }
     void createConcatAggregate(const std::string& name) override { registerConcatAggregate(m_db, name.c_str()); }
+
+    void clockReplaced() override {} // the functions read the clock at every call
 
     void interrupt() override { sqlite3_interrupt(m_db); }
     void setStopCheck(int (*stop)(void*), void* context) override {

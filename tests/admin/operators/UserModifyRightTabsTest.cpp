@@ -129,4 +129,34 @@ TEST_F(UserModifyRightTabsTest, TheRightsTickedBeforeAnAdditionAreSavedWithTheNe
               QStringList{QStringLiteral("1|2|21")});
 }
 
+TEST_F(UserModifyRightTabsTest, StationsTimesAndGroupTypesTickedBeforeAnAdditionAreSavedWithTheNewOperator) {
+    withDialog(0, true, QStringLiteral("2"), [](TFrmUserModify& dialog) {
+        dialog.qmedtoperid->setText(QStringLiteral("16"));
+        dialog.qmedtopername->setText(QStringLiteral("十六号"));
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmedtdays->setText(QStringLiteral("30"));
+        dialog.edtPassMinLen->setText(QStringLiteral("6"));
+        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        showPage(dialog, dialog.TabSheet4);
+        dialog.N3Click();
+        showPage(dialog, dialog.TabSheet5);
+        dialog.qmedtbegin->setText(QStringLiteral("90000"));
+        dialog.qmedtend->setText(QStringLiteral("115959"));
+        dialog.BtnAddClick();
+        showPage(dialog, dialog.tsOpGroup_right);
+        TRightNode<TGroupRight>* created = find(dialog.GroupTree.RootNode(), QStringLiteral("2"));
+        ASSERT_NE(created, nullptr);
+        dialog.GroupTree.SetFocusedNode(created);
+        dialog.VrGroup_RightColumnClick(3);
+        dialog.qmbtnokClick();
+    });
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员新增成功!"))) << m_ui.boxTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(rows(QStringLiteral("select vc_station_no from topstation where l_operator_no = 16")).isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("select l_begin_time, l_end_time from toptimecontrol where l_operator_no = 16")),
+              QStringList{QStringLiteral("90000|115959")});
+    EXPECT_EQ(rows(QStringLiteral("select c_group_type, vc_rights from topgrouptyperight where l_operator_no = 16 "
+                                  "order by 1")),
+              QStringList{QStringLiteral("2|13")});
+}
+
 } // namespace

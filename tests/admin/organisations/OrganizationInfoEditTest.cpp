@@ -76,7 +76,7 @@ protected:
         login(1001);
     }
     /// Runs the dialog with `script` on it, then cancels it when it is still open; its result.
-    bool show(qint64 org, int mode, const std::function<void(TOrganizationInfoEditFrm&)>& script) {
+    bool show(qint64 org, TEditMode mode, const std::function<void(TOrganizationInfoEditFrm&)>& script) {
         m_ui.pushDialog([script](QDialog& dialog) {
             auto& form = static_cast<TOrganizationInfoEditFrm&>(dialog);
             script(form);
@@ -116,7 +116,7 @@ TEST_F(OrganizationInfoEditTest, ANewBranchGetsItsAdministratorInOneTransaction)
     setParameter(61159, QStringLiteral("1"));
     QString shown;
     QString offeredCode;
-    EXPECT_TRUE(show(-1, 1, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_TRUE(show(-1, TEditMode::Add, [&](TOrganizationInfoEditFrm& form) {
         shown = form.edtorg_id->GetAsString();
         offeredCode = form.edtorg_code->GetAsString();
         script(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code) values (8, '0100')"));
@@ -160,7 +160,7 @@ TEST_F(OrganizationInfoEditTest, AFailedSaveLeavesNoRowAndSaysSo) {
     setParameter(61022, QStringLiteral("9"));
     setParameter(61159, QStringLiteral("1"));
     testsupport::refuse(database(), {.table = "topmenurights", .write = testsupport::Write::Insert});
-    EXPECT_FALSE(show(-1, 1, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_FALSE(show(-1, TEditMode::Add, [&](TOrganizationInfoEditFrm& form) {
         fill(form, "0012");
         form.qmbtnok->click();
         EXPECT_TRUE(form.isVisible());
@@ -178,7 +178,7 @@ TEST_F(OrganizationInfoEditTest, CodeZerosAndTakenCodesAreRefused) {
         const char* message;
     } cases[] = {{"0000", "公司代码不能是0000,请重新输入！"}, {"0003", "数据库中已存在当前公司代码,请重试！"}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(show(-1, 1, [&](TOrganizationInfoEditFrm& form) {
+        EXPECT_FALSE(show(-1, TEditMode::Add, [&](TOrganizationInfoEditFrm& form) {
             fill(form, c.code);
             form.qmbtnok->click();
         }));
@@ -188,7 +188,7 @@ TEST_F(OrganizationInfoEditTest, CodeZerosAndTakenCodesAreRefused) {
 }
 
 TEST_F(OrganizationInfoEditTest, ABusinessClassStillPermittedByACombiCannotBeTakenAway) {
-    EXPECT_FALSE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_FALSE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         form.fmdicBusinClass->SetValue(QStringLiteral("1"));
         clickMenu(form, "M2");
         form.qmbtnok->click();
@@ -206,7 +206,7 @@ TEST_F(OrganizationInfoEditTest, ABusinessClassStillPermittedByACombiCannotBeTak
 
 TEST_F(OrganizationInfoEditTest, TheLoadedMenuTreeIsExpandedOnlyAlongTheHeldMenus) {
     execute(QStringLiteral("delete from torgmenurights where l_org_id = 1 and vc_menu_no = 'M1'"));
-    EXPECT_FALSE(show(1, 2, [](TOrganizationInfoEditFrm& form) {
+    EXPECT_FALSE(show(1, TEditMode::Modify, [](TOrganizationInfoEditFrm& form) {
         form.pg_user->setCurrentWidget(form.tsMenu);
         TMenuTree* tree = form.MenuTree(0);
         ASSERT_NE(tree, nullptr);
@@ -219,7 +219,7 @@ TEST_F(OrganizationInfoEditTest, TheLoadedMenuTreeIsExpandedOnlyAlongTheHeldMenu
 }
 
 TEST_F(OrganizationInfoEditTest, AMenuTakenAwayLeavesTheOperatorsAndIsLoggedAfterTheCommit) {
-    EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_TRUE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         clickMenu(form, "M1");
         form.qmbtnok->click();
     }));
@@ -234,7 +234,7 @@ TEST_F(OrganizationInfoEditTest, AMenuTakenAwayLeavesTheOperatorsAndIsLoggedAfte
 TEST_F(OrganizationInfoEditTest, FastApprovalOffWithdrawsMenu5813AndIpControlOffClearsStationIps) {
     setParameter(61234, QStringLiteral("1"));
     setParameter(40103, QStringLiteral("1"));
-    EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_TRUE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         form.fmdicApproveType->SetValue(QStringLiteral("1"));
         form.fmdicUseIp->SetValue(QStringLiteral("0"));
         form.qmbtnok->click();
@@ -250,13 +250,13 @@ TEST_F(OrganizationInfoEditTest, TheRegistrarPasswordIsKeptOrEnciphered) {
     setParameter(61184, QStringLiteral("1"));
     const QString stored = qmEncryptEx(4, QString(), QStringLiteral("old"), 2);
     script(QStringLiteral("update torganizationinfo set vc_kj_password = '%1' where l_org_id = 1").arg(stored));
-    EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_TRUE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         EXPECT_EQ(form.edtkjpassword->text(), QStringLiteral("qingshuru!"));
         form.qmbtnok->click();
     }));
     EXPECT_EQ(rows(QStringLiteral("select vc_kj_password from torganizationinfo where l_org_id = 1")),
               QStringList({stored}));
-    EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_TRUE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         form.edtkjpassword->setText(QStringLiteral("new-secret"));
         form.edtkjpassword2->setText(QStringLiteral("new-secret"));
         form.qmbtnok->click();
@@ -270,7 +270,7 @@ TEST_F(OrganizationInfoEditTest, TheRegistrarPasswordIsKeptOrEnciphered) {
 TEST_F(OrganizationInfoEditTest, ASubsystemWhoseTreeFailedToFillIsNotRewritten) {
     setParameter(61234, QStringLiteral("1"));
     testsupport::dropTable(database(), "tmenurights");
-    EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_TRUE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         form.fmdicApproveType->SetValue(QStringLiteral("2"));
         form.pg_user->setCurrentWidget(form.tsMenu);
         form.qmbtnok->click();
@@ -284,7 +284,7 @@ TEST_F(OrganizationInfoEditTest, ASubsystemWhoseTreeFailedToFillIsNotRewritten) 
 
 TEST_F(OrganizationInfoEditTest, AnOrganisationTypeAddedInTheDictionaryIsPreselected) {
     QString chosen;
-    show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         m_ui.pushDialog([this](QDialog& dialog) {
             m_ui.pushDialog([](QDialog& entryDialog) {
                 auto& entry = static_cast<TfmSysMgrEditDictionary&>(entryDialog);
@@ -312,7 +312,7 @@ TEST_F(OrganizationInfoEditTest, StationsInUseOrForAllAreNotDeletedAndSharedOnes
                           "insert into topstation (l_role_id, l_operator_no, vc_station_no, l_org_id) values "
                           "(-1, -1, 'S2', 1)"));
     QStringList listed;
-    EXPECT_FALSE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+    EXPECT_FALSE(show(1, TEditMode::Modify, [&](TOrganizationInfoEditFrm& form) {
         form.pg_user->setCurrentWidget(form.tsStation);
         QStandardItemModel& model = *form.StationModel();
         for (int row = 0; row < model.rowCount(); ++row) {

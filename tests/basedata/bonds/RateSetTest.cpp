@@ -71,7 +71,7 @@ TEST_F(RateSetTest, RateOnTheInterestStartDateAlsoSetsTheBondsRate) {
     EXPECT_EQ(notices(), QStringList({"TBONDPROPERTY|0", "TBONDRATE|1"}));
     EXPECT_EQ(BondsFixture::shown(m_form->dxDBGrid1, QStringLiteral("VC_REPORT_CODE")), QStringList({"240205"}));
     EXPECT_EQ(BondsFixture::shown(m_form->dg_input, QStringLiteral("EN_YEAR_RATE")), QStringList({"3.5000"}));
-    EXPECT_EQ(m_form->EditMode(), TFrmRateSet::emAdding);
+    EXPECT_EQ(m_form->EditMode(), TEditMode::Add);
 }
 
 TEST_F(RateSetTest, RateOnAnotherDateLeavesTheBondsRate) {
@@ -144,7 +144,7 @@ TEST_F(RateSetTest, ModifyChangesOnlyTheRate) {
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate from tbondproperty where vc_inter_code = '240205YH'")),
               QStringList({".0425"}));
     EXPECT_EQ(notices(), QStringList({"TBONDPROPERTY|0", "TBONDRATE|3"}));
-    EXPECT_EQ(m_form->EditMode(), TFrmRateSet::emNone);
+    EXPECT_EQ(m_form->EditMode(), std::nullopt);
 }
 
 TEST_F(RateSetTest, DeletingTheLastRateRemovesTheBondFromTheList) {

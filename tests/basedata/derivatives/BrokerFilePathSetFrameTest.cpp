@@ -1,5 +1,6 @@
 // The broker margin-file paths: the organisation's entries, the fund choice, the question on an unset mapping,
-// the time stamp of the entries of a file and broker type, and the mapping that goes with the last entry.
+// the time stamp of the entries of a file and broker type (in the save's block), and the mapping that goes with the
+// last entry.
 #include "basedata/derivatives/margins/BrokerFilePathSetFrame.h"
 
 #include <QToolButton>
@@ -148,6 +149,16 @@ TEST_F(BrokerFilePathSetFrameTest, SavingStampsEveryEntryOfTheFileAndBrokerType)
     const QStringList stamps = rows(QStringLiteral("select distinct d_lastupdate from tmavubrokerfilepath"));
     ASSERT_EQ(stamps.size(), 1);
     EXPECT_TRUE(QDateTime::fromString(stamps.first(), QStringLiteral("yyyy/MM/dd HH:mm:ss")).isValid());
+}
+
+TEST_F(BrokerFilePathSetFrameTest, AStampThatFailsTakesTheNewEntryBackWithIt) {
+    testsupport::refuse(
+        database(), {.table = "tmavubrokerfilepath", .write = testsupport::Write::Update, .setting = "d_lastupdate"});
+    open();
+    add("1");
+    EXPECT_EQ(entries(), QStringList({"B1|-1|1|C:\\|0", "B2|-1|1|C:\\|7"}));
+    EXPECT_EQ(rows(QStringLiteral("select distinct d_lastupdate from tmavubrokerfilepath")),
+              QStringList{QStringLiteral("2000/01/01 00:00:00")});
 }
 
 TEST_F(BrokerFilePathSetFrameTest, TheMappingGoesOnlyWithTheLastEntryOfItsKey) {

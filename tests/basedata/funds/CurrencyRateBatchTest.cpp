@@ -24,13 +24,33 @@ TCurrencyRate rate(const char* source, const char* target, const char* price, co
     return r;
 }
 
+/// The key of a rate of 2026-12-24 in rate set 0.
+TRateKey key(const char* source, const char* target) {
+    TRateKey made;
+    EXPECT_TRUE(MakeRateKey(20261224, 0, QString::fromLatin1(source), QString::fromLatin1(target), made));
+    return made;
+}
+
+TEST(RateKeyTest, KeysTellEveryFieldApartAndRefuseLongerCodes) {
+    EXPECT_EQ(key("USD", "CNY"), key("USD", "CNY"));
+    EXPECT_FALSE(key("USD", "CNY") == key("CNY", "USD"));
+    EXPECT_FALSE(key("US", "DCN") == key("USD", "CN"));
+    TRateKey other;
+    ASSERT_TRUE(MakeRateKey(20261224, 1, u"USD", u"CNY", other));
+    EXPECT_FALSE(other == key("USD", "CNY"));
+    ASSERT_TRUE(MakeRateKey(20261225, 0, u"USD", u"CNY", other));
+    EXPECT_FALSE(other == key("USD", "CNY"));
+    EXPECT_FALSE(MakeRateKey(20261224, 0, u"USDX", u"CNY", other));
+    EXPECT_FALSE(MakeRateKey(20261224, 0, u"USD", u"CNYX", other));
+}
+
 TEST_F(CurrencyRateBatchTest, TheTextIsTheBlocksStatementsAndTheWritesLeaveItsRows) {
     TRateBatch batch(database());
-    batch.Insert(rate("USD", "CNY", "7.2000"), QStringLiteral("20261224|0|USD|CNY"), 3);
-    batch.Update(rate("CNY", "USD", ".1389", "O'x"), QStringLiteral("20261224|0|CNY|USD"), 0, false);
+    batch.Insert(rate("USD", "CNY", "7.2000"), key("USD", "CNY"), 3);
+    batch.Update(rate("CNY", "USD", ".1389", "O'x"), key("CNY", "USD"), 0, false);
     TCurrencyRate unsourced = rate("USD", "CNY", "7.3000");
     unsourced.OriginGiven = false;
-    batch.Update(unsourced, QStringLiteral("20261224|0|USD|CNY"), 3, true);
+    batch.Update(unsourced, key("USD", "CNY"), 3, true);
     batch.EndRow();
     const QString expected = QStringLiteral(
         " insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,en_ask_price,   "

@@ -16,6 +16,7 @@
 #include "platform/host/SettleDayPlugin.h"
 #include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/FundsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -168,6 +169,16 @@ TEST_F(MarketInfoEditTest, AQueuedModifyDatesItsOwnEntryAndLeavesDecidedOnes) {
     EXPECT_EQ(rows(QStringLiteral("select m.l_last_trade_date, m.l_next_trade_date from tcheckmarketinfo m, tcheck c "
                                   "where m.l_input_no = c.l_input_no and c.c_check_flag = '1'")),
               QStringList{QStringLiteral("20261222|20261229")});
+    EXPECT_EQ(market("1"), QStringList{QStringLiteral("00|20261223|20261225")});
+}
+
+TEST_F(MarketInfoEditTest, AQueuedModifyWhoseDatesFailStaysUnqueued) {
+    setParameter(30104, QStringLiteral("1"));
+    testsupport::refuse(
+        database(), {.table = "tcheckmarketinfo", .write = testsupport::Write::Update, .setting = "l_last_trade_date"});
+    modify("1", [](TMarketInfoEditForm& form) { chooseCalendar(form, "05"); });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheckmarketinfo")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(market("1"), QStringList{QStringLiteral("00|20261223|20261225")});
 }
 

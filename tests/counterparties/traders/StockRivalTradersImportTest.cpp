@@ -2,6 +2,9 @@
 // of two rows with one trader id, on the rows of data/traders.sql.
 #include "counterparties/traders/ObjStockRivalTradersImport.h"
 
+#include <string>
+#include <vector>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,25 +38,29 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         database().executeScript(file.readAll().toStdString());
         login(1001);
+        useBook(kRows);
+    }
+    /// The interface path names a workbook of these rows.
+    void useBook(const std::vector<std::vector<const char*>>& rows) {
         const QString path = m_dir.filePath(QStringLiteral("StockRivalTraders_20261224.xlsx"));
-        writeBook(path);
+        writeBook(path, rows);
         execute(
             QStringLiteral("delete from tinterfacepath where c_interface_type = '9' and c_interface_subtype = '@'"));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
                                "('9', '@', '%1')")
                     .arg(path));
     }
-    static void writeBook(const QString& path) {
+    static void writeBook(const QString& path, const std::vector<std::vector<const char*>>& rows) {
         lxw_workbook* book = workbook_new(path.toUtf8().constData());
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
         const char* titles[] = {"DSBH", "JYYXH", "JYYMC", "JYYDH", "FAX", "EMAIL", "MSN", "TXDZ", "YZBM"};
         for (int c = 0; c < 9; ++c) {
             worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c], nullptr);
         }
-        for (size_t r = 0; r < kRows.size(); ++r) {
-            for (size_t c = 0; c < kRows[r].size(); ++c) {
-                if (*kRows[r][c] != '\0') {
-                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), kRows[r][c], nullptr);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                if (*rows[r][c] != '\0') {
+                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), rows[r][c], nullptr);
                 }
             }
         }
@@ -81,6 +88,34 @@ TEST_F(StockRivalTradersImportTest, RowsAddAndUpdateTradersOfTheirRivalAndRefuse
           QStringLiteral("长度超过6位"), QStringLiteral("在系统中不存在")}) {
         EXPECT_TRUE(log.contains(expected)) << expected.toStdString() << '\n' << log.toStdString();
     }
+}
+
+TEST_F(StockRivalTradersImportTest, StoredTradersAreFoundBeyondTheFirstFiveHundredIdsOfTheFile) {
+    // 600 new traders first: T20 (rival 2's) and T1 (rival 1's) are looked up in the second chunk of ids.
+    std::vector<std::string> ids;
+    for (int i = 0; i < 600; ++i) {
+        ids.push_back("N" + std::to_string(i));
+    }
+    std::vector<std::vector<const char*>> book;
+    for (const std::string& id : ids) {
+        book.push_back({"R2", id.c_str(), "新人", "", "", "", "", "", ""});
+    }
+    book.push_back({"R1", "T20", "李四", "", "", "", "", "", ""});
+    book.push_back({"R1", "T1", "张三丰", "", "", "", "", "", ""});
+    useBook(book);
+    TStockRivalTradersImport import(nullptr);
+    ASSERT_TRUE(import.InitConnection(GetMainDatabaseName()));
+    EXPECT_TRUE(import.Execute());
+    const QString log = import.ProgressForm().LogLines().join(u'\n');
+    EXPECT_EQ(rows(QStringLiteral("select l_rival_id, vc_trader_id, vc_trader_name from tstockrivaltrader where "
+                                  "vc_trader_id in ('T1', 'T20') order by vc_trader_id")),
+              QStringList({QStringLiteral("1|T1|张三丰"), QStringLiteral("2|T20|李四")}))
+        << log.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockrivaltrader where vc_trader_id like 'N%'")),
+              QStringList({QStringLiteral("600")}));
+    EXPECT_TRUE(log.contains(QStringLiteral("第 602 行数据有误：交易员ID [ T20 ] --- "
+                                            "在系统中已经存在，并且与系统中该记录的交易对手序号不一致，不导入!")))
+        << log.toStdString();
 }
 
 } // namespace

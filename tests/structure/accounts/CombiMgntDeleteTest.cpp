@@ -148,6 +148,8 @@ TEST_F(CombiMgntDeleteTest, AFailedCombiDeleteLeavesTreeAndMemoryTablesAlone) {
         return -1;
     });
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.trvCombi->topLevelItem(0)->setExpanded(true);
+    window.trvCombi->topLevelItem(0)->child(0)->setExpanded(true);
     const int nodes = window.trvCombi->topLevelItem(0)->child(0)->childCount();
     deleteNode(window, 2, "101");
     ASSERT_FALSE(m_ui.boxes().empty());

@@ -94,7 +94,8 @@ void lengthb(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void checkLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (!isNull(argv[0]) && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
         const int64_t maximum = integerOf(argv[1]);
-        const int64_t actual = gbkLength(textOf(argv[0]));
+        // No character takes more bytes in GBK than in UTF-8: a text within the limit in UTF-8 fits.
+        const int64_t actual = sqlite3_value_bytes(argv[0]) <= maximum ? 0 : gbkLength(textOf(argv[0]));
         if (actual > maximum) {
             const std::string column = textOf(argv[2]);
             const size_t dot = column.find('.');

@@ -57,6 +57,9 @@ TEST_F(HoldingsSQLTest, TheQueryConditionsNarrowTheListAndTakeTextsLiterally) {
         // A quote in a text cannot end the literal; an id that is no number matches nothing.
         {"|||||H1' or '1'='1||", {}},
         {"1 or 1=1|||||||", {}},
+        // Typed wildcards match only themselves.
+        {"|||||||I_", {}},
+        {"|||||||%", {}},
         {"||||||||", {"1|21|S1", "1|21|SR", "1|24|S1", "1|24|SR", "2|21|S1", "2|24|S1", "4|21|S1", "4|24|S1"}},
     };
     for (const Case& c : cases) {

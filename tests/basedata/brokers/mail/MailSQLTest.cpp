@@ -117,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Queries, MailTemplateConditionsTest,
                                          ConditionCase{"T", "", "", "", {"1", "2"}},
                                          ConditionCase{"2", "", "", "", {"2"}},
                                          ConditionCase{"", "B1,C1", "", "", {"1"}}, ConditionCase{"", "B", "", "", {}},
-                                         ConditionCase{"", "", "1", "th", {"2"}},
-                                         ConditionCase{"it's", "", "", "", {}}));
+                                         ConditionCase{"", "", "1", "th", {"2"}}, ConditionCase{"it's", "", "", "", {}},
+                                         // Typed wildcards match only themselves.
+                                         ConditionCase{"T_", "", "", "", {}}, ConditionCase{"%", "", "", "", {}},
+                                         ConditionCase{"", "", "", "_", {}}));
 
 struct RuleCase {
     const char* brokers;

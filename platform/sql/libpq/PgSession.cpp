@@ -1,0 +1,359 @@
+#include "platform/sql/libpq/PgSession.h"
+
+#include <poll.h>
+
+#include <libpq-fe.h>
+
+#include "platform/sql/backend/Backend.h"
+#include "platform/sql/libpq/PostgresErrors.h"
+
+namespace mavu::sql {
+
+namespace {
+
+/// How long a wait for the server lasts before the stop check is asked again.
+constexpr int kStopCheckMs = 20;
+/// Waits after a cancel before it is sent again.
+constexpr int kCancelAgainTicks = 5;
+/// The savepoint each statement of a transaction that holds work runs under, its release and its undoing.
+const std::string kStatementSavepoint = "SAVEPOINT mavu_statement";
+const std::string kStatementRelease = "RELEASE SAVEPOINT mavu_statement";
+const std::string kStatementUndo = "ROLLBACK TO SAVEPOINT mavu_statement; RELEASE SAVEPOINT mavu_statement";
+
+/// Lets the stop check cancel what the server runs meanwhile: a statement, never the commands that undo one.
+struct Stoppable {
+    explicit Stoppable(bool& flag) : flag(flag) { flag = true; }
+    ~Stoppable() { flag = false; }
+    Stoppable(const Stoppable&) = delete;
+    Stoppable& operator=(const Stoppable&) = delete;
+    bool& flag;
+};
+
+bool failed(const pg_result* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE || status == PGRES_NONFATAL_ERROR;
+}
+
+} // namespace
+
+void PgResultClear::operator()(pg_result* result) const {
+    PQclear(result);
+}
+
+PgSession::PgSession(pg_conn* connection, const std::function<QDateTime()>* clock)
+    : m_conn(connection), m_cancel(PQgetCancel(connection)), m_clock(clock) {}
+
+PgSession::~PgSession() {
+    PQfreeCancel(m_cancel);
+    PQfinish(m_conn);
+}
+
+void PgSession::awaitResult() {
+    int ticksSinceCancel = kCancelAgainTicks;
+    while (PQisBusy(m_conn)) {
+        pollfd socket{PQsocket(m_conn), POLLIN, 0};
+        const bool readable = poll(&socket, 1, kStopCheckMs) > 0;
+        // Asked while the server is silent and while a long result streams in. A cancel that reached the server
+        // before the statement did is lost: it is sent again while the stop check holds.
+        if (m_stoppable && m_stop && m_stop(m_stopContext) && ++ticksSinceCancel > kCancelAgainTicks) {
+            interrupt();
+            ticksSinceCancel = 0;
+        }
+        if (readable && !PQconsumeInput(m_conn))
+            return; // PQgetResult reports the broken connection
+    }
+}
+
+int PgSession::exchange(std::span<const PgCommand> commands, std::vector<PgResult>& results) {
+    if (PQenterPipelineMode(m_conn) != 1)
+        throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
+    bool sent = true;
+    for (const PgCommand& c : commands) {
+        const std::string text(c.text);
+        switch (c.kind) {
+        case PgCommand::Kind::Text:
+            sent =
+                sent && PQsendQueryParams(m_conn, text.c_str(), c.count, nullptr, c.values, c.lengths, nullptr, 0) == 1;
+            break;
+        case PgCommand::Kind::Prepare:
+            sent = sent && PQsendPrepare(m_conn, c.name, text.c_str(), c.count, c.types) == 1;
+            break;
+        case PgCommand::Kind::Describe:
+            sent = sent && PQsendDescribePrepared(m_conn, c.name) == 1;
+            break;
+        case PgCommand::Kind::Run:
+            sent = sent && PQsendQueryPrepared(m_conn, c.name, c.count, c.values, c.lengths, nullptr, 0) == 1;
+            break;
+        }
+    }
+    if (!sent || PQpipelineSync(m_conn) != 1 || PQflush(m_conn) != 0) {
+        const BackendError error = connectionError(PQerrorMessage(m_conn));
+        PQexitPipelineMode(m_conn);
+        throw BackendFailure(error);
+    }
+    int firstFailure = -1;
+    results.clear();
+    results.resize(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) {
+        for (;;) {
+            awaitResult();
+            PgResult result(PQgetResult(m_conn));
+            if (!result)
+                break;
+            if (!results[i])
+                results[i] = std::move(result);
+        }
+        if (firstFailure < 0 && (!results[i] || failed(results[i].get())))
+            firstFailure = static_cast<int>(i);
+    }
+    for (;;) { // up to the sync's own result
+        awaitResult();
+        const PgResult result(PQgetResult(m_conn));
+        if (!result || PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+            break;
+    }
+    PQexitPipelineMode(m_conn);
+    return firstFailure;
+}
+
+std::string PgSession::clockCommand() {
+    // The engine's clock stands in for the local time in tests; the server reads it from mavu.clock.
+    if (!m_clockReplaced)
+        return {};
+    const QDateTime now = (*m_clock)();
+    const bool local = std::abs(now.msecsTo(QDateTime::currentDateTime())) < 1000;
+    const std::string setting =
+        local ? std::string() : now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    if (m_clockKnown && setting == m_clockSet)
+        return {};
+    m_clockSet = setting;
+    m_clockKnown = true;
+    return "SELECT set_config('mavu.clock', '" + setting + "', false)";
+}
+
+void PgSession::undone() {
+    m_clockKnown = false;
+}
+
+std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
+    std::vector<std::string> before = std::move(m_closing);
+    m_closing.clear();
+    before.insert(before.end(), m_waiting.begin(), m_waiting.end());
+    if (std::string clock = clockCommand(); !clock.empty())
+        before.push_back(std::move(clock));
+    const bool guarded = m_inTransaction && m_holdsWork;
+    if (guarded)
+        before.push_back(kStatementSavepoint);
+
+    std::vector<PgCommand> pipeline;
+    pipeline.reserve(before.size() + commands.size() + 1);
+    for (const std::string& text : before)
+        pipeline.push_back(PgCommand{PgCommand::Kind::Text, text});
+    pipeline.insert(pipeline.end(), commands.begin(), commands.end());
+    if (guarded)
+        pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementRelease});
+
+    std::vector<PgResult> results;
+    const int failure = [&] {
+        const Stoppable stoppable(m_stoppable);
+        return exchange(pipeline, results);
+    }();
+    const size_t first = before.size();
+    if (failure < 0) {
+        if (m_inTransaction) {
+            m_begun = true;
+            m_holdsWork = true;
+        }
+        m_waiting.clear();
+        std::vector<PgResult> own;
+        for (size_t i = 0; i < commands.size(); ++i)
+            own.push_back(std::move(results[first + i]));
+        return own;
+    }
+    // A failure undoes the clock's setting with the rest (outside a transaction the pipeline ran as one of its own).
+    undone();
+    const pg_result* result = results[static_cast<size_t>(failure)].get();
+    if (!result || static_cast<size_t>(failure) < first || PQstatus(m_conn) != CONNECTION_OK) {
+        // The connection or a transaction command failed: the transaction is lost whole.
+        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+        m_inTransaction = m_begun = m_holdsWork = false;
+        m_waiting.clear();
+        if (!result)
+            throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
+        fail(result);
+    }
+    if (m_inTransaction) {
+        m_waiting.clear();
+        if (guarded) {
+            execute(kStatementUndo);
+            m_begun = true;
+        } else {
+            restart();
+        }
+    }
+    fail(result);
+}
+
+void PgSession::restart() {
+    // The transaction held nothing before the statement that failed: it starts again.
+    execute("ROLLBACK");
+    m_waiting = {"BEGIN"};
+    m_begun = false;
+}
+
+PgResult PgSession::query(std::string_view text, std::span<const std::string> parameters) {
+    std::vector<const char*> values;
+    for (const std::string& p : parameters)
+        values.push_back(p.c_str());
+    const PgCommand command{PgCommand::Kind::Text, text, "", static_cast<int>(values.size()), nullptr, values.data()};
+    return std::move(run(std::span(&command, 1)).front());
+}
+
+void PgSession::fail(const pg_result* result) {
+    throw BackendFailure(postgresError(result));
+}
+
+void PgSession::execute(const std::string& text) {
+    if (PQsendQuery(m_conn, text.c_str()) != 1)
+        throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
+    PgResult failure;
+    bool any = false;
+    for (;;) { // a result for each statement of the text; the first failure ends it
+        awaitResult();
+        PgResult result(PQgetResult(m_conn));
+        if (!result)
+            break;
+        any = true;
+        if (!failure && failed(result.get()))
+            failure = std::move(result);
+    }
+    if (failure)
+        fail(failure.get());
+    if (!any)
+        throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
+}
+
+std::vector<PgResult> PgSession::control(std::vector<std::string> texts) {
+    std::vector<PgCommand> commands;
+    for (const std::string& text : texts)
+        commands.push_back(PgCommand{PgCommand::Kind::Text, text});
+    std::vector<PgResult> results;
+    const int failure = exchange(commands, results);
+    if (failure >= 0) {
+        if (!results[static_cast<size_t>(failure)])
+            throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
+        fail(results[static_cast<size_t>(failure)].get());
+    }
+    return results;
+}
+
+void PgSession::begin() {
+    m_inTransaction = true;
+    m_begun = false;
+    m_holdsWork = false;
+    m_waiting = {"BEGIN"};
+}
+
+void PgSession::commit() {
+    if (!m_begun) { // nothing reached the server
+        m_waiting.clear();
+        m_inTransaction = false;
+        return;
+    }
+    std::vector<std::string> texts = std::move(m_waiting);
+    m_waiting.clear();
+    texts.push_back("COMMIT");
+    m_inTransaction = m_begun = m_holdsWork = false;
+    std::vector<PgResult> results;
+    try {
+        results = control(std::move(texts));
+    } catch (const BackendFailure&) {
+        undone();
+        if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+        throw;
+    }
+    // A transaction the server had aborted answers COMMIT with ROLLBACK: its work is lost, which is no success.
+    if (std::string_view(PQcmdStatus(results.back().get())) == "ROLLBACK") {
+        undone();
+        BackendError error;
+        error.kind = BackendError::Kind::RolledBack;
+        error.message = "the server rolled the transaction back";
+        throw BackendFailure(error);
+    }
+}
+
+void PgSession::rollback() {
+    const bool begun = m_begun;
+    m_waiting.clear();
+    m_inTransaction = m_begun = m_holdsWork = false;
+    if (begun) {
+        undone();
+        control({"ROLLBACK"});
+    }
+}
+
+void PgSession::savepoint(const std::string& name) {
+    m_waiting.push_back("SAVEPOINT " + name);
+    m_holdsWork = true;
+}
+
+void PgSession::releaseSavepoint(const std::string& name) {
+    if (!m_waiting.empty() && m_waiting.back() == "SAVEPOINT " + name)
+        m_waiting.pop_back(); // nothing ran under it
+    else
+        m_waiting.push_back("RELEASE SAVEPOINT " + name);
+}
+
+void PgSession::rollbackToSavepoint(const std::string& name) {
+    const std::string opening = "SAVEPOINT " + name;
+    for (size_t i = m_waiting.size(); i-- > 0;)
+        if (m_waiting[i] == opening) { // nothing ran under it yet
+            m_waiting.resize(i);
+            return;
+        }
+    std::vector<std::string> texts = std::move(m_waiting);
+    m_waiting.clear();
+    texts.push_back("ROLLBACK TO SAVEPOINT " + name);
+    texts.push_back("RELEASE SAVEPOINT " + name);
+    undone();
+    control(std::move(texts));
+}
+
+void PgSession::executeText(const std::string& text) {
+    // A text of several statements goes by the simple protocol, which has no pipeline: the waiting commands go first.
+    const bool guarded = m_inTransaction && m_holdsWork;
+    std::vector<std::string> texts = std::move(m_closing);
+    m_closing.clear();
+    texts.insert(texts.end(), m_waiting.begin(), m_waiting.end());
+    m_waiting.clear();
+    if (guarded)
+        texts.push_back(kStatementSavepoint);
+    if (!texts.empty())
+        control(std::move(texts));
+    if (m_inTransaction)
+        m_begun = true;
+    try {
+        const Stoppable stoppable(m_stoppable);
+        execute(text);
+    } catch (const BackendFailure&) {
+        if (guarded)
+            execute(kStatementUndo);
+        else if (m_inTransaction)
+            restart();
+        undone();
+        throw;
+    }
+    if (guarded)
+        execute(kStatementRelease);
+    if (m_inTransaction)
+        m_holdsWork = true;
+}
+
+void PgSession::interrupt() {
+    char message[256];
+    PQcancel(m_cancel, message, sizeof message);
+}
+
+} // namespace mavu::sql
