@@ -2,14 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <stdexcept>
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 
 #include "apps/mavuhost/LoginCheck.h"
 #include "bench/WidgetBenchMain.h"
@@ -91,15 +88,6 @@ int readRawRows(mavu::sql::Database& database, const std::string& sql, double* t
         ++count;
     }
     return count;
-}
-
-double residentMegabytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 } // namespace mavu::bench

@@ -13,6 +13,7 @@
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "bench/FundHouse.h"
+#include "bench/RawStatements.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 
@@ -51,8 +52,5 @@ int readRows(const TQmDataSet& rows);
 /// registered there), reading every cell as text; the number of rows. With `textBytes`, adds the bytes of the
 /// cells' texts there.
 int readRawRows(mavu::sql::Database& database, const std::string& sql, double* textBytes = nullptr);
-
-/// The process's resident memory in megabytes.
-double residentMegabytes();
 
 } // namespace mavu::bench

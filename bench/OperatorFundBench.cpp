@@ -1,12 +1,18 @@
 // The fund tab of the operator dialog on the fund-house database, for an operator with rights on every fund: the
 // dialog opened as the operator window opens it and its fund tab shown, which loads the organisation layer and
 // the funds of the first organisation (the time of that showing alone); against the same two selects stepped raw.
+// And the operate-fund rights window's query of the whole company by operator, as it opens: its rows queried and
+// the tree's rows read as the view shows them, the first operator expanded, with the resident memory it added
+// ("rss_mb"); against the operators and their fund rights stepped raw, with the bytes of their texts ("text_mb").
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTreeView>
 
+#include "admin/operators/U_FundRights.h"
+#include "admin/operators/VTreePublicView.h"
 #include "admin/operators/dialog/FundRightSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
 #include "bench/FundHouseDatabase.h"
@@ -75,7 +81,69 @@ void BM_RawOperatorFundTab(benchmark::State& state) {
     state.counters["nodes"] = nodes;
 }
 
+/// Reads every row the view shows below `parent`, its cells' texts and icons; the number of rows.
+int readShownRows(const QTreeView& view, const QModelIndex& parent) {
+    const QAbstractItemModel& model = *view.model();
+    int rows = 0;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            benchmark::DoNotOptimize(model.index(row, column, parent).data(Qt::DisplayRole));
+            benchmark::DoNotOptimize(model.index(row, column, parent).data(Qt::DecorationRole));
+        }
+        ++rows;
+        if (view.isExpanded(index))
+            rows += readShownRows(view, index);
+    }
+    return rows;
+}
+
+void BM_FundRightsWholeCompany(benchmark::State& state) {
+    FundTabSetup& s = setup();
+    int shown = 0;
+    double added = 0;
+    for (auto _ : state) {
+        s.ui.pushDialog([&](QDialog& opened) {
+            auto& form = static_cast<TFundRights&>(opened);
+            const double before = mavu::bench::residentMegabytes();
+            QElapsedTimer timer;
+            timer.start();
+            form.btnViewClick();
+            QTreeView& view = *form.VsTreeOperRight;
+            const QModelIndex top = view.model()->index(0, 0);
+            view.expand(view.model()->index(0, 0, top));
+            shown = readShownRows(view, QModelIndex());
+            state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+            added = mavu::bench::residentMegabytes() - before;
+            opened.reject();
+        });
+        OpenFundRights();
+    }
+    state.counters["shown"] = shown;
+    state.counters["rss_mb"] = added;
+}
+
+void BM_RawFundRightsWholeCompany(benchmark::State& state) {
+    mavu::sql::Database& database = setup().fundHouse.database.database();
+    TFundRightsFilter filter;
+    filter.OperStatuses = {QStringLiteral("1")};
+    const std::string operators = OperatorNodesSelect(filter).toStdString();
+    const std::string rights = OperatorFundRowsSelect(filter).toStdString();
+    int rows = 0;
+    for (auto _ : state) {
+        mavu::bench::stepTranslated(database, operators);
+        rows = mavu::bench::stepTranslated(database, rights);
+    }
+    double bytes = 0;
+    mavu::bench::stepTranslated(database, operators, &bytes);
+    mavu::bench::stepTranslated(database, rights, &bytes);
+    state.counters["rows"] = rows;
+    state.counters["text_mb"] = bytes / (1024.0 * 1024.0);
+}
+
 } // namespace
 
+BENCHMARK(BM_RawFundRightsWholeCompany)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FundRightsWholeCompany)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_RawOperatorFundTab)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OperatorFundTab)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include <unistd.h>
+
+#include <QFile>
+
 #include "platform/sql/Database.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
@@ -62,14 +66,18 @@ void readCell(const mavu::sql::NativeStatement& stmt, size_t column) {
     }
 }
 
-int stepTranslated(mavu::sql::Database& database, const std::string& source) {
+int stepTranslated(mavu::sql::Database& database, const std::string& source, double* textBytes) {
     mavu::sql::NativeStatement stmt = database.prepareNative(database.translate(source));
     const std::deque<std::string> texts = bindLiterals(stmt, source);
     const size_t columns = stmt.columnCount();
     int rows = 0;
     while (stmt.step()) {
         for (size_t c = 0; c < columns; ++c) {
-            readCell(stmt, c);
+            if (textBytes) {
+                *textBytes += static_cast<double>(stmt.text(c).size());
+            } else {
+                readCell(stmt, c);
+            }
         }
         ++rows;
     }
@@ -88,6 +96,15 @@ void insertRows(mavu::sql::Database& database, const std::string& sql,
         stmt.reset();
     }
     database.commit();
+}
+
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 } // namespace mavu::bench

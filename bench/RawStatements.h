@@ -22,12 +22,15 @@ namespace mavu::bench {
 void readCell(const mavu::sql::NativeStatement& stmt, size_t column);
 
 /// The engine's translation of `source` prepared on its connection, its literals bound, stepped raw and every
-/// cell read; the number of rows.
-int stepTranslated(mavu::sql::Database& database, const std::string& source);
+/// cell read; the number of rows. With `textBytes`, adds there the bytes of the cells read as texts.
+int stepTranslated(mavu::sql::Database& database, const std::string& source, double* textBytes = nullptr);
 
 /// Runs the plain SQLite statement `sql` once per row of `rows`, the row's texts bound to ?1, ?2, ... in order, on
 /// one prepared statement in one transaction.
 void insertRows(mavu::sql::Database& database, const std::string& sql,
                 const std::vector<std::vector<std::string>>& rows);
+
+/// The process's resident memory in megabytes.
+double residentMegabytes();
 
 } // namespace mavu::bench

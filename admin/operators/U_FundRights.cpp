@@ -194,12 +194,13 @@ void TFundRights::closeLayerQueries() {
 }
 
 void TFundRights::refreshLayerQueries() {
-    for (const std::unique_ptr<TQMQuery>* query : {&FundQuery, &AssetQuery, &CombQuery}) {
+    for (const std::shared_ptr<TQMQuery>* query : {&FundQuery, &AssetQuery, &CombQuery}) {
         if (*query && (*query)->Active()) {
             (*query)->Close();
             (*query)->Open();
         }
     }
+    refreshOperatorRows();
 }
 
 bool TFundRights::confirmWholeCompany(bool withCancel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QHash>
@@ -23,6 +24,7 @@ class TfmListFrame;
 class TRightTreeView;
 class TfmDictionary;
 class TQMQuery;
+struct TPendingRows;
 
 /// "操作" + fund word + "权限": the operators' own rights on funds, asset units and combis: the query by operator
 /// and by fund, the batch setting for many operators, the equalisation from a source to a target, and the fund
@@ -163,7 +165,13 @@ private:
     /// Asks before a command over the whole company's data; false when the operator did not answer Yes.
     bool confirmWholeCompany(bool withCancel);
     void queryByOperator(const TFundRightsFilter& filter);
+    /// Adds an operator node's layer rows.
+    void loadOperatorRows(TFundRightNode* op);
+    /// Finds the operators' rows again after the layer queries were opened again.
+    void refreshOperatorRows();
     void queryByFund(const TFundRightsFilter& filter);
+    /// Adds the operator node of record `recNo` of the by-fund tree's operator rows under `parent`.
+    void addFundOperator(TFundRightNode* parent, int recNo);
     void loadOperators();
     void loadBatchFunds();
     bool loadBatchChildren(TFundRightNode* node);
@@ -185,9 +193,7 @@ private:
     QString FFundSource;
     QString FLoginOrg;
     QString FOperatorLimit; ///< the operators the operator pickers may offer
-    TRightNodeList<TRithtInfo> FLayerNodes;
     QHash<QString, TFundRightNode*> FOperNodes;
-    QHash<QString, TFundRightNode*> FKeyNodes;
     TRightNodeList<TRithtInfo> FBatchNodes;
     QStringList FLogTexts;
     bool FBatchLoaded = false;
@@ -196,9 +202,14 @@ private:
     bool m_orgPickerOn = false;
     bool m_sourceOpen = false;
     int m_layers = 3;
-    std::unique_ptr<TQMQuery> FundQuery;
-    std::unique_ptr<TQMQuery> AssetQuery;
-    std::unique_ptr<TQMQuery> CombQuery;
+    std::shared_ptr<TQMQuery> FundQuery;
+    std::shared_ptr<TQMQuery> AssetQuery;
+    std::shared_ptr<TQMQuery> CombQuery;
+    /// The rows of the query trees whose nodes get them when first expanded: the by-operator tree's layers (kept
+    /// when the layer queries are closed) and the by-fund tree's operator rows, with the level they were read at.
+    std::array<std::shared_ptr<TPendingRows>, 3> m_operatorRows;
+    std::shared_ptr<TPendingRows> m_fundRows;
+    int m_fundLevel = 1;
 };
 
 /// Lists the rows of `sql` ("id, name") in `picker` and clears its choice.

@@ -1,6 +1,9 @@
 // The query tab of the operate-fund rights window: the pickers by show type and level, and the two read-only
 // trees by operator and by fund.
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -24,8 +27,6 @@
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-const QString kLayerWord = QStringLiteral("层次");
 
 template <typename Picker> Picker* picker(QWidget* owner, const char* name, const QString& caption, bool several) {
     auto* created = new Picker(owner);
@@ -259,53 +260,123 @@ void TFundRights::btnViewClick() {
     }
 }
 
+/// Rows of a query tree's select kept to add a node's rows when the node is first expanded: the span of records
+/// that each node's rows take (the selects order them so).
+struct TPendingRows {
+    std::shared_ptr<TQMQuery> rows;
+    int column = 0; ///< the number that names a row's node
+    QHash<const TFundRightNode*, std::pair<int, int>> spans;
+
+    /// Finds the spans in one pass: `nodeOf` gives the node of a row's number, nullptr to leave the row out.
+    template <typename NodeOf> void index(NodeOf nodeOf) {
+        spans.clear();
+        if (!rows || !rows->Active())
+            return;
+        const TField* number = rows->Fields(column);
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const TFundRightNode* node = nodeOf(int(number->AsInteger()), rows->RecNo());
+            if (!node)
+                continue;
+            const auto at = spans.find(node);
+            if (at == spans.end())
+                spans.insert(node, {rows->RecNo(), rows->RecNo()});
+            else
+                at->second = rows->RecNo();
+        }
+        rows->First();
+    }
+    /// Calls `add` with each record of the node's span.
+    template <typename Add> void forEach(const TFundRightNode* node, Add add) const {
+        const auto span = spans.constFind(node);
+        if (span == spans.constEnd())
+            return;
+        for (int recNo = span->first; recNo <= span->second; ++recNo)
+            add(recNo);
+    }
+};
+
+namespace {
+
+/// The text of a cell as the tree shows it; a number without its decimals.
+QString cellText(const TQMQuery& rows, int recNo, int column) {
+    return rows.RecordText(recNo, column).trimmed();
+}
+QString cellNumber(const TQMQuery& rows, int recNo, int column) {
+    return cellText(rows, recNo, column).section(u'.', 0, 0);
+}
+
+} // namespace
+
 void TFundRights::queryByOperator(const TFundRightsFilter& filter) {
     OperTree.Clear();
     FOperNodes.clear();
     TFundRightNode* top =
         OperTree.AddChild(nullptr, queryNode(-1, QString(), QStringLiteral("分人员查看"), QStringLiteral("-1")));
     const std::unique_ptr<TQMQuery> operators = openRows(OperatorNodesSelect(filter));
-    std::vector<TFundRightNode*> order;
     for (; !operators->Eof(); operators->Next()) {
         const QString number = field(*operators, 0);
-        order.push_back(OperTree.AddChild(top, queryNode(-1, number, text(*operators, 1), QStringLiteral("-1"))));
-        FOperNodes.insert(number, order.back());
+        FOperNodes.insert(number,
+                          OperTree.AddChild(top, queryNode(-1, number, text(*operators, 1), QStringLiteral("-1"))));
     }
     FundQuery = openRows(OperatorFundRowsSelect(filter));
     AssetQuery = filter.Level >= 2 ? openRows(OperatorAssetRowsSelect(filter)) : nullptr;
     CombQuery = filter.Level >= 3 ? openRows(OperatorCombiRowsSelect(filter)) : nullptr;
-    const bool benchmark = GetSysParameter(60388, false);
-    // Each layer's rows hang under the node of their parent key, registered per operator.
-    const auto addLayer = [&](TQMQuery* rows, int layer, int opColumn, int keyColumn, int parentColumn) {
-        if (!rows)
-            return;
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            TFundRightNode* op = FOperNodes.value(field(*rows, opColumn));
-            if (!op)
-                continue;
-            const QString opKey = op->Data_.Key + u'/';
-            const QString parentKey = layer == 1 ? QStringLiteral("-1") : field(*rows, parentColumn);
-            TFundRightNode* parent =
-                layer == 1 ? op : FLayerNodes.value(opKey + parentKey + kLayerWord + QString::number(layer - 1), op);
-            TRithtInfo data = rightsNode(layer, field(*rows, keyColumn), text(*rows, keyColumn + 1), parentKey,
-                                         field(*rows, keyColumn + 2), layer == 3 && benchmark);
-            const int fund = layer == 1 ? data.Key.toInt() : field(*rows, layer == 2 ? 3 : 4).toInt();
-            data.Status = FundInfoA(fund).c_fund_status;
-            const QString key = opKey + data.Key + kLayerWord + QString::number(layer);
-            FLayerNodes.insert(key, OperTree.AddChild(parent, std::move(data)));
-        }
-    };
-    FLayerNodes.clear();
-    addLayer(FundQuery.get(), 1, 0, 1, -1);
-    addLayer(AssetQuery.get(), 2, 4, 0, 3);
-    addLayer(CombQuery.get(), 3, 5, 0, 3);
+    // An operator's fund, asset-unit and combi nodes are added when his node is first expanded; the layers keep
+    // their rows when the layer queries are closed.
+    const std::array<std::pair<std::shared_ptr<TQMQuery>, int>, 3> layers = {
+        std::pair{FundQuery, 0}, std::pair{AssetQuery, 4}, std::pair{CombQuery, 5}};
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        m_operatorRows[layer] = std::make_shared<TPendingRows>();
+        m_operatorRows[layer]->rows = layers[layer].first;
+        m_operatorRows[layer]->column = layers[layer].second;
+    }
+    refreshOperatorRows();
+    OperTree.LoadChildren = [this](TFundRightNode* op) { loadOperatorRows(op); };
     FocusFirstNode(OperTree);
+}
+
+void TFundRights::refreshOperatorRows() {
+    if (!m_operatorRows[0])
+        return;
+    QHash<int, TFundRightNode*> operators;
+    for (auto at = FOperNodes.cbegin(); at != FOperNodes.cend(); ++at)
+        operators.insert(at.key().toInt(), at.value());
+    for (const std::shared_ptr<TPendingRows>& layer : m_operatorRows)
+        layer->index([&operators](int op, int) { return operators.value(op); });
+    for (TFundRightNode* op : std::as_const(FOperNodes)) {
+        op->Pending =
+            op->Children.empty() && std::any_of(m_operatorRows.begin(), m_operatorRows.end(),
+                                                [op](const auto& layer) { return layer->spans.contains(op); });
+    }
+}
+
+void TFundRights::loadOperatorRows(TFundRightNode* op) {
+    const bool benchmark = GetSysParameter(60388, false);
+    // Each layer's rows hang under the node of their parent key among the operator's nodes of the layer above.
+    std::array<QHash<int, TFundRightNode*>, 3> nodes;
+    const auto addLayer = [&](int layer, int keyColumn, int parentColumn) {
+        const TPendingRows& pending = *m_operatorRows[std::size_t(layer - 1)];
+        pending.forEach(op, [&](int recNo) {
+            const TQMQuery& rows = *pending.rows;
+            const QString parentKey = layer == 1 ? QStringLiteral("-1") : cellNumber(rows, recNo, parentColumn);
+            TFundRightNode* parent = layer == 1 ? op : nodes[std::size_t(layer - 2)].value(parentKey.toInt(), op);
+            TRithtInfo data =
+                rightsNode(layer, cellNumber(rows, recNo, keyColumn), cellText(rows, recNo, keyColumn + 1), parentKey,
+                           cellNumber(rows, recNo, keyColumn + 2), layer == 3 && benchmark);
+            const int fund = layer == 1 ? data.Key.toInt() : cellNumber(rows, recNo, layer == 2 ? 3 : 4).toInt();
+            data.Status = FundInfoA(fund).c_fund_status;
+            const int key = data.Key.toInt();
+            nodes[std::size_t(layer - 1)].insert(key, OperTree.AddChild(parent, std::move(data)));
+        });
+    };
+    addLayer(1, 1, -1);
+    addLayer(2, 0, 3);
+    addLayer(3, 0, 3);
 }
 
 void TFundRights::queryByFund(const TFundRightsFilter& filter) {
     FundTree.Clear();
-    FLayerNodes.clear();
-    FKeyNodes.clear();
+    std::array<QHash<int, TFundRightNode*>, 3> layerNodes;
     TFundRightNode* top = FundTree.AddChild(
         nullptr,
         queryNode(-1, QString(), QStringLiteral("分") + GetSysParameter(60077, "基金") + QStringLiteral("查看"),
@@ -318,11 +389,9 @@ void TFundRights::queryByFund(const TFundRightsFilter& filter) {
             TRithtInfo data = queryNode(layer, field(*rows, keyColumn), text(*rows, keyColumn + 1), parentKey);
             data.Status = layer == 1 ? text(*rows, 2) : QString();
             TFundRightNode* parent =
-                layer == 1 ? top : FLayerNodes.value(parentKey + kLayerWord + QString::number(layer - 1), top);
-            TFundRightNode* node = FundTree.AddChild(parent, data);
-            FLayerNodes.insert(data.Key + kLayerWord + QString::number(layer), node);
-            if (layer == filter.Level)
-                FKeyNodes.insert(data.Key, node);
+                layer == 1 ? top : layerNodes[std::size_t(layer - 2)].value(parentKey.toInt(), top);
+            const int key = data.Key.toInt();
+            layerNodes[std::size_t(layer - 1)].insert(key, FundTree.AddChild(parent, std::move(data)));
         }
     };
     addNodes(FundNodesSelect(filter), 1);
@@ -330,15 +399,32 @@ void TFundRights::queryByFund(const TFundRightsFilter& filter) {
         addNodes(AssetNodesSelect(filter), 2);
     if (filter.Level >= 3)
         addNodes(CombiNodesSelect(filter), 3);
-    const bool benchmark = filter.Level == 3 && GetSysParameter(60388, false);
-    const std::unique_ptr<TQMQuery> rows = openRows(FundOperatorRowsSelect(filter));
-    TFundRightNode* previous = nullptr;
-    for (; !rows->Eof(); rows->Next()) {
-        TFundRightNode* parent = FKeyNodes.value(field(*rows, 0));
-        if (!parent)
-            parent = previous ? previous->Parent : top;
-        previous = FundTree.AddChild(
-            parent, rightsNode(0, field(*rows, 1), text(*rows, 2), field(*rows, 0), field(*rows, 3), benchmark));
-    }
+    // The operators' rows of a node of the deepest layer are added when the node is first expanded. A row whose
+    // key has no node goes under the parent of the row before (the top node for the first rows), so it belongs
+    // to the span of the last node before it.
+    const QHash<int, TFundRightNode*>& keyNodes = layerNodes[std::size_t(filter.Level - 1)];
+    m_fundLevel = filter.Level;
+    m_fundRows = std::make_shared<TPendingRows>();
+    m_fundRows->rows = openRows(FundOperatorRowsSelect(filter));
+    const TFundRightNode* owner = nullptr;
+    m_fundRows->index([&](int key, int recNo) {
+        if (TFundRightNode* node = keyNodes.value(key))
+            owner = node;
+        if (!owner)
+            addFundOperator(top, recNo);
+        return owner;
+    });
+    for (TFundRightNode* node : keyNodes)
+        node->Pending = m_fundRows->spans.contains(node);
+    FundTree.LoadChildren = [this](TFundRightNode* node) {
+        m_fundRows->forEach(node, [this, node](int recNo) { addFundOperator(node, recNo); });
+    };
     FocusFirstNode(FundTree);
+}
+
+void TFundRights::addFundOperator(TFundRightNode* parent, int recNo) {
+    const TQMQuery& rows = *m_fundRows->rows;
+    const bool benchmark = m_fundLevel == 3 && GetSysParameter(60388, false);
+    FundTree.AddChild(parent, rightsNode(0, cellNumber(rows, recNo, 1), cellText(rows, recNo, 2),
+                                         cellNumber(rows, recNo, 0), cellNumber(rows, recNo, 3), benchmark));
 }

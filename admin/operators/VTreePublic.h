@@ -73,12 +73,14 @@ struct TBusiRight {
     QString RightCaption;
 };
 
-/// A node of a rights tree: its record, its children in order and whether it is expanded.
+/// A node of a rights tree: its record, its children in order and whether it is expanded. A pending node has
+/// children its tree adds when the node is first expanded.
 template <typename Data> struct TRightNode {
     Data Data_;
     TRightNode* Parent = nullptr;
     std::vector<std::unique_ptr<TRightNode>> Children;
     bool Expanded = false;
+    bool Pending = false;
 };
 
 /// The tree behind a rights view, without widgets: a hidden root whose children are the top-level nodes, the
@@ -97,8 +99,15 @@ public:
     }
     Node* AddChild(Node* parent, Data data) {
         Node* owner = parent ? parent : &m_root;
-        owner->Children.push_back(std::make_unique<Node>(Node{std::move(data), owner, {}, false}));
+        owner->Children.push_back(std::make_unique<Node>(Node{std::move(data), owner, {}, false, false}));
         return owner->Children.back().get();
+    }
+    /// Adds the children of a pending node through LoadChildren, once.
+    void LoadPending(Node* node) {
+        if (!node->Pending)
+            return;
+        node->Pending = false;
+        LoadChildren(node);
     }
     /// Runs the view's repaint hook.
     void Invalidate() const { Changed(); }
@@ -108,6 +117,8 @@ public:
     /// Set by the view: shows the fill's wait text, with the row reached out of the row count (both 0 at start);
     /// called with an empty text when the fill ends.
     std::function<void(const QString& text, int row, int count)> Progress = [](const QString&, int, int) {};
+    /// Set by the owner of a tree with pending nodes: adds the children of one.
+    std::function<void(Node*)> LoadChildren = [](Node*) {};
 
 private:
     Node m_root;
@@ -146,13 +157,21 @@ void CascadeRightDown(int Right, TFundRightTree& Tree, TFundRightNode* Node, int
 /// Carries a grant on `Node` to its ancestors below the top node.
 void CascadeRightUp(int Right, TFundRightTree& Tree, TFundRightNode* Node);
 
-/// Expands or collapses `Node` and all its descendants; nothing for no node.
+/// Expands or collapses `Node` and all its descendants, adding the children of pending nodes it expands; nothing
+/// for no node.
 template <typename Data> void ExpandSubtree(TRightTree<Data>& Tree, TRightNode<Data>* Node, bool Expanded) {
     if (!Node)
         return;
-    Node->Expanded = Expanded;
-    for (const auto& child : Node->Children)
-        ExpandSubtree(Tree, child.get(), Expanded);
+    std::vector<TRightNode<Data>*> left{Node};
+    while (!left.empty()) {
+        TRightNode<Data>* next = left.back();
+        left.pop_back();
+        if (Expanded)
+            Tree.LoadPending(next);
+        next->Expanded = Expanded;
+        for (const auto& child : next->Children)
+            left.push_back(child.get());
+    }
     Tree.Invalidate();
 }
 

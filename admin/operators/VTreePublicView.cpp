@@ -71,6 +71,8 @@ public:
     }
     bool expanded(const void* node) const override { return of(node)->Expanded; }
     void setExpanded(void* node, bool expanded) const override { of(node)->Expanded = expanded; }
+    bool pending(const void* node) const override { return node && of(node)->Pending; }
+    void load(void* node) const override { m_tree.LoadPending(of(node)); }
     void* focused() const override { return m_tree.FocusedNode(); }
     void setFocused(void* node) const override { m_tree.SetFocusedNode(static_cast<Node*>(node)); }
     QString text(const void* node, int column) const override {
@@ -184,7 +186,8 @@ void TRightTreeModel::reset() {
 
 QModelIndex TRightTreeModel::index(int row, int column, const QModelIndex& parent) const {
     void* owner = parent.isValid() ? parent.internalPointer() : nullptr;
-    if (row < 0 || row >= m_adapter->childCount(owner) || column < 0 || column >= m_heads.size())
+    if (row < 0 || (owner && owner == m_loading) || row >= m_adapter->childCount(owner) || column < 0 ||
+        column >= m_heads.size())
         return {};
     return createIndex(row, column, m_adapter->child(owner, row));
 }
@@ -196,10 +199,36 @@ QModelIndex TRightTreeModel::parent(const QModelIndex& child) const {
     return up ? createIndex(m_adapter->row(up), 0, up) : QModelIndex();
 }
 
+bool TRightTreeModel::hasChildren(const QModelIndex& parent) const {
+    if (parent.isValid() && parent.column() != 0)
+        return false;
+    return rowCount(parent) > 0 || (parent.isValid() && m_adapter->pending(parent.internalPointer()));
+}
+
 int TRightTreeModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() && parent.column() != 0)
         return 0;
-    return m_adapter->childCount(parent.isValid() ? parent.internalPointer() : nullptr);
+    const void* node = parent.isValid() ? parent.internalPointer() : nullptr;
+    return node && node == m_loading ? 0 : m_adapter->childCount(node);
+}
+
+bool TRightTreeModel::canFetchMore(const QModelIndex& parent) const {
+    return parent.isValid() && parent.column() == 0 && m_adapter->pending(parent.internalPointer());
+}
+
+void TRightTreeModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    m_loading = parent.internalPointer();
+    m_adapter->load(parent.internalPointer());
+    const int added = m_adapter->childCount(m_loading);
+    if (added == 0) {
+        m_loading = nullptr;
+        return;
+    }
+    beginInsertRows(parent, 0, added - 1);
+    m_loading = nullptr;
+    endInsertRows();
 }
 
 int TRightTreeModel::columnCount(const QModelIndex&) const {
@@ -276,6 +305,8 @@ TRightTreeView::TRightTreeView(std::unique_ptr<TRightTreeAdapter> adapter, const
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of text beside a state icon: the view need not measure each row.
+    setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
     setIconSize(QSize(kIconSize, kIconSize));
     header()->setStretchLastSection(false);
@@ -304,6 +335,8 @@ void TRightTreeView::followExpansion(const QModelIndex& index, bool expanded) {
         m_syncing = false;
         return;
     }
+    if (expanded)
+        m_model->fetchMore(index);
     m_model->adapter().setExpanded(index.internalPointer(), expanded);
 }
 
@@ -321,6 +354,7 @@ void TRightTreeView::syncExpansion(const QModelIndex& parent) {
     for (int row = 0; row < m_model->rowCount(parent); ++row) {
         const QModelIndex child = m_model->index(row, 0, parent);
         if (m_model->adapter().expanded(child.internalPointer())) {
+            m_model->fetchMore(child);
             expand(child);
             syncExpansion(child);
         }
@@ -346,25 +380,35 @@ void TRightTreeView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFillWaitBox::operator()(const QString& text, int row, int count) {
-    QPointer<TfrmWaitTipBox>& box = m_shown->box;
+    Shown& shown = *m_shown;
     if (text.isEmpty()) {
-        delete box.data();
-        m_shown->percent = -1;
+        delete shown.box.data();
+        shown.percent = -1;
+        shown.begun.invalidate();
         return;
     }
-    if (!box) {
-        box = new TfrmWaitTipBox(m_owner);
-        box->setWindowFlag(Qt::WindowStaysOnTopHint);
-        box->ShowTip(text, true);
-        m_shown->percent = -1;
+    if (!shown.box) {
+        // A short fill shows no box.
+        if (!shown.begun.isValid())
+            shown.begun.start();
+        if (shown.begun.elapsed() < m_delay.count())
+            return;
+        shown.box = new TfrmWaitTipBox(m_owner);
+        shown.box->setWindowFlag(Qt::WindowStaysOnTopHint);
+        shown.box->ShowTip(text, true);
+        shown.percent = -1;
+        shown.moved.invalidate();
     }
-    // Painting the box and the owner per row would cost more than the fill; the gauge moves by the percent.
+    // Painting the box and the owner costs more than many rows: the gauge moves by the percent, at most once an
+    // interval.
     const qint64 percent = count > 0 ? qint64(row) * 100 / count : 0;
-    if (percent == m_shown->percent && row != count) {
+    if (row != count &&
+        (percent == shown.percent || (shown.moved.isValid() && shown.moved.elapsed() < m_interval.count()))) {
         return;
     }
-    m_shown->percent = percent;
-    box->SetProgress(row, 0, count);
+    shown.percent = percent;
+    shown.moved.start();
+    shown.box->SetProgress(row, 0, count);
     QApplication::processEvents();
 }
 

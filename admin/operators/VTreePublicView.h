@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QTreeView>
@@ -25,6 +27,10 @@ public:
     virtual int row(const void* node) const = 0;
     virtual bool expanded(const void* node) const = 0;
     virtual void setExpanded(void* node, bool expanded) const = 0;
+    /// A node whose children are added when it is first expanded; none by default.
+    virtual bool pending(const void*) const { return false; }
+    /// Adds the children of a pending node.
+    virtual void load(void*) const {}
     virtual void* focused() const = 0;
     virtual void setFocused(void* node) const = 0;
     /// Column 0 the node's text, columns 1 on " " + the right's name; empty where the node has no such cell.
@@ -46,7 +52,11 @@ public:
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    /// Adds the children of a pending node and announces them as inserted rows.
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -55,6 +65,7 @@ public:
 private:
     std::unique_ptr<TRightTreeAdapter> m_adapter;
     QStringList m_heads;
+    const void* m_loading = nullptr; ///< the node whose children are being added, shown childless until announced
 };
 
 /// A rights tree shown as a tree view: column 0 the node, then one column per right with its state icon. The view
@@ -104,20 +115,26 @@ private:
     bool m_lastRightButton = false;
 };
 
-/// The wait box of a tree fill: shown stay-on-top with its gauge at the first progress text, advanced (with
-/// pending events processed) at the rows that move it a percent further and at the last one, closed by the empty
-/// text that ends the fill.
+/// The wait box of a long tree fill: shown stay-on-top with its gauge once the fill has lasted `delay`, advanced
+/// (with pending events processed) at a row that moves it a percent further once `interval` has passed since it
+/// last moved, and at the last row; closed by the empty text that ends the fill.
 class TFillWaitBox {
 public:
-    explicit TFillWaitBox(QWidget* owner) : m_owner(owner) {}
+    explicit TFillWaitBox(QWidget* owner, std::chrono::milliseconds interval = std::chrono::milliseconds(40),
+                          std::chrono::milliseconds delay = std::chrono::milliseconds(100))
+        : m_owner(owner), m_interval(interval), m_delay(delay) {}
     void operator()(const QString& text, int row, int count);
 
 private:
     struct Shown {
         QPointer<TfrmWaitTipBox> box;
         qint64 percent = -1;
+        QElapsedTimer begun;
+        QElapsedTimer moved;
     };
     QPointer<QWidget> m_owner;
+    std::chrono::milliseconds m_interval;
+    std::chrono::milliseconds m_delay;
     std::shared_ptr<Shown> m_shown = std::make_shared<Shown>();
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "common/messaging/ServicePackets.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/middleware/CashAvailability.h"
 #include "platform/middleware/PackEx.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "platform/sql/Binds.h"
@@ -80,95 +80,10 @@ int acceptTable(ServiceContext& context) {
     return 0;
 }
 
-/// The T+0 and T+1 available of one currency.
-struct Available {
-    QString currency;
-    double t0 = 0;
-    double t1 = 0;
-};
-
-/// What the stored moves still change of the available cash, per currency, for the rows whose `side` column
-/// (source or target unit or fund) is one of the ids: forward transfers (107, 112, not yet in effect) in T+1, and
-/// in T+0 as their c_influence_t0 says (empty reads as '1'), and the moves of available cash (181) less what was
-/// given back in both; by part, id and currency.
-constexpr const char* kMoveAdjustments =
-    "select 1, a.%1, a.vc_currency_no, sum(case when nvl(a.c_influence_t0, '1') in ('1', %3) then %2 "
-    "a.en_occur_balance else 0 end), sum(%2 a.en_occur_balance) from tcashbusiness a, tfundinfo f where "
-    "a.l_fund_id = f.l_fund_id and %4 and a.vc_busin_opflag in ('107', '112') and a.c_check_flag in ('2', '3') and "
-    "nvl(a.c_del_status, '0') = '0' and a.l_operate_enable_date > f.l_business_date group by a.%1, "
-    "a.vc_currency_no union all select 2, a.%1, a.vc_currency_no, sum(%2 (a.en_occur_balance - "
-    "nvl(a.en_back_balance, 0))), sum(%2 (a.en_occur_balance - nvl(a.en_back_balance, 0))) from tcashbusiness a "
-    "where %4 and a.vc_busin_opflag = '181' and a.c_check_flag = '2' group by a.%1, a.vc_currency_no order by 1, "
-    "2, 3";
-
-void addAvailable(std::vector<Available>& cash, const QString& currency, double t0, double t1) {
-    for (Available& row : cash) {
-        if (row.currency == currency) {
-            row.t0 += t0;
-            row.t1 += t1;
-            return;
-        }
-    }
-    cash.push_back({currency, t0, t1});
-}
-
-/// `column` in one of the ids, as lists of at most 1000 joined by "or".
-QString idsCondition(const QString& column, const std::set<int>& ids) {
-    QStringList chunks;
-    QStringList chunk;
-    for (const int id : ids) {
-        chunk.append(QString::number(id));
-        if (chunk.size() == 1000) {
-            chunks.append(column + QStringLiteral(" in (") + chunk.join(u',') + u')');
-            chunk.clear();
-        }
-    }
-    if (!chunk.isEmpty()) {
-        chunks.append(column + QStringLiteral(" in (") + chunk.join(u',') + u')');
-    }
-    return u'(' + chunks.join(QStringLiteral(" or ")) + u')';
-}
-
-/// The usable cash (current less frozen plus unfrozen) of each asset unit, or each fund's over all its units,
-/// one row per currency it holds, with the stored moves' changes in T+0 and T+1 (a currency that only the moves
-/// name comes after the held ones). One statement per table for every id at once.
-std::map<int, std::vector<Available>> availableCash(ServiceContext& context, bool byUnit, const std::set<int>& ids) {
-    std::map<int, std::vector<Available>> cash;
-    if (ids.empty()) {
-        return cash;
-    }
-    const QString column = byUnit ? QStringLiteral("l_asset_id") : QStringLiteral("l_fund_id");
-    const mavu::sql::ResultSet rows = context.database.query(
-        (QStringLiteral("select ") + column +
-         QStringLiteral(", vc_currency_no, nvl(sum(en_current_cash - en_frozen_balance + en_unfrozen_balance), 0) "
-                        "from tassetday where ") +
-         idsCondition(column, ids) + QStringLiteral(" group by ") + column +
-         QStringLiteral(", vc_currency_no order by 1, 2"))
-            .toStdString());
-    for (size_t r = 0; r < rows.rowCount(); ++r) {
-        const double available = rows.real(r, 2);
-        cash[int(rows.integer(r, 0))].push_back(
-            {QString::fromStdString(std::string(rows.text(r, 1))), available, available});
-    }
-    for (const auto& [side, sign, direction] : {std::tuple{byUnit ? "l_asset_id" : "l_fund_id", "-", "'2'"},
-                                                std::tuple{byUnit ? "l_target_asset" : "l_target_fund", "", "'3'"}}) {
-        const QString adjustments =
-            QString::fromLatin1(kMoveAdjustments)
-                .arg(QString::fromLatin1(side), QString::fromLatin1(sign), QString::fromLatin1(direction),
-                     idsCondition(QStringLiteral("a.") + QString::fromLatin1(side), ids));
-        const mavu::sql::ResultSet moves = context.database.query(adjustments.toStdString());
-        for (size_t r = 0; r < moves.rowCount(); ++r) {
-            addAvailable(cash[int(moves.integer(r, 1))], QString::fromStdString(std::string(moves.text(r, 2))),
-                         moves.real(r, 3), moves.real(r, 4));
-        }
-    }
-    return cash;
-}
-
 /// Answers each request row "record<i>" (an asset unit, or every unit of the fund when it names none: 0 or -1;
 /// one currency, or every currency the unit or fund holds for "N/A") with reply rows built from the request and
 /// its usable cash per currency, numbered on in the reply; a currency without cash answers 0.
-template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, const Available& cash)) {
+template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, const AvailableCash& cash)) {
     int count = 0;
     context.request.GetItem(QStringLiteral("l_query_count"), count);
     std::vector<QIN_BALANCE_NEW> requests(size_t(std::max(count, 0)));
@@ -181,10 +96,10 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
         DelimitedToObject(rowText, &request, u'|');
         request.l_asset_id > 0 ? units.insert(request.l_asset_id) : funds.insert(request.l_fund_id);
     }
-    const std::map<int, std::vector<Available>> byUnit = availableCash(context, true, units);
-    const std::map<int, std::vector<Available>> byFund = availableCash(context, false, funds);
+    const std::map<int, std::vector<AvailableCash>> byUnit = AvailableCashOf(context.database, true, units);
+    const std::map<int, std::vector<AvailableCash>> byFund = AvailableCashOf(context.database, false, funds);
     int returned = 0;
-    const auto answer = [&](const QIN_BALANCE_NEW& request, const Available& cash) {
+    const auto answer = [&](const QIN_BALANCE_NEW& request, const AvailableCash& cash) {
         Out row;
         row.l_fund_id = request.l_fund_id;
         row.l_asset_id = request.l_asset_id;
@@ -199,14 +114,14 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
         const auto found = held.find(request.l_asset_id > 0 ? request.l_asset_id : request.l_fund_id);
         const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
         bool answered = false;
-        for (const Available& cash : found == held.end() ? std::vector<Available>{} : found->second) {
+        for (const AvailableCash& cash : found == held.end() ? std::vector<AvailableCash>{} : found->second) {
             if (allCurrencies || cash.currency == request.vc_currency_no) {
                 answer(request, cash);
                 answered = true;
             }
         }
         if (!answered && !allCurrencies) {
-            answer(request, {request.vc_currency_no, 0.0, 0.0});
+            answer(request, {request.vc_currency_no, Value::integer(0), Value::integer(0)});
         }
     }
     context.reply.Add(QStringLiteral("ErrCode"), 0);
@@ -215,21 +130,23 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
     return 0;
 }
 
-void fillBalance(QOUT_BALANCE_NEW& row, const Available& cash) {
-    row.en_t0_balance = cash.t0;
-    row.en_tn_balance = cash.t1;
-    row.en_currency_t0_balance = cash.t0;
-    row.en_currency_tn_balance = cash.t1;
-    row.en_only_t0_balance = cash.t0;
-    row.en_only_currency_t0_balance = cash.t0;
-    row.en_t0_no_rz = cash.t0;
-    row.en_tn_no_rz = cash.t1;
-    row.en_Cash_Balance = cash.t0;
+void fillBalance(QOUT_BALANCE_NEW& row, const AvailableCash& cash) {
+    const double t0 = cash.t0.toReal();
+    const double t1 = cash.t1.toReal();
+    row.en_t0_balance = t0;
+    row.en_tn_balance = t1;
+    row.en_currency_t0_balance = t0;
+    row.en_currency_tn_balance = t1;
+    row.en_only_t0_balance = t0;
+    row.en_only_currency_t0_balance = t0;
+    row.en_t0_no_rz = t0;
+    row.en_tn_no_rz = t1;
+    row.en_Cash_Balance = t0;
 }
 
-void fillT2Balance(QOUT_BALANCET2_NEW& row, const Available& cash) {
-    row.en_t2_balance_js = cash.t1;
-    row.en_t2_balance_jy = cash.t1;
+void fillT2Balance(QOUT_BALANCET2_NEW& row, const AvailableCash& cash) {
+    row.en_t2_balance_js = cash.t1.toReal();
+    row.en_t2_balance_jy = cash.t1.toReal();
 }
 
 /// One number of a select (0 for none).

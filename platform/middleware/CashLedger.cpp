@@ -298,6 +298,14 @@ void CheckUsableCash(mavu::sql::Database& db, int asset, const QString& currency
     }
 }
 
+void CheckAvailableCovers(mavu::sql::Database& db, int asset, const Value& available, const Value& amount,
+                          const QString& belowZero, const QString& shortfall) {
+    const bool negative = AmountSignOf(available) < 0;
+    if ((negative || CompareAmounts(available, amount) < 0) && !mayOverdraw(db, asset)) {
+        throw MavuError(negative ? belowZero : shortfall);
+    }
+}
+
 void BookDueCashEffects(mavu::sql::Database& db) {
     const mavu::sql::ResultSet due = db.query(
         "select b.l_busin_no, b.vc_busin_opflag, b.l_fund_id, d.l_asset_id, d.vc_currency_no, d.en_bail_balance from "

@@ -55,6 +55,10 @@ void CheckCashCover(mavu::sql::Database& db, const CashOperationRow& op);
 /// `belowZero` when it is already below 0, else with `shortfall`.
 void CheckUsableCash(mavu::sql::Database& db, int asset, const QString& currency, const mavu::sql::Value& amount,
                      const QString& belowZero, const QString& shortfall);
+/// Refuses unless the available figure covers the amount, or the unit may overdraw: with `belowZero` when the figure
+/// is below 0, else with `shortfall`.
+void CheckAvailableCovers(mavu::sql::Database& db, int asset, const mavu::sql::Value& available,
+                          const mavu::sql::Value& amount, const QString& belowZero, const QString& shortfall);
 /// Books the forward effects whose date has come: the freezes and unfreezes (103/104) and transfers (107/112) applied
 /// or passed before their effective date and not yet booked, on the funds whose business date has reached it. Each is
 /// marked processed (c_deal_flag '1') once booked; a freeze cancelled before its date books nothing.

@@ -1,7 +1,7 @@
 #include "platform/middleware/CombiServices.h"
 
-#include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,7 +232,7 @@ struct MergeLine {
     QString investType;
     QString seat;
     QString stockholder;
-    double quantity = 0;
+    Value quantity;
     QString positionFlag;
 };
 
@@ -244,7 +244,7 @@ MergeLine mergeLine(const ServiceContext& context, int index) {
     }
     const Value quantity = RequestAmount(context, fields[4], name, {"tunitstock", "l_current_amount"},
                                          AmountSign::NotNegative, WhenEmpty::Refused);
-    return {fields[0], fields[1], fields[2], fields[3], quantity.toReal(), fields[5]};
+    return {fields[0], fields[1], fields[2], fields[3], quantity, fields[5]};
 }
 
 Binds positionKey(const MergeLine& line, int combi) {
@@ -262,46 +262,49 @@ constexpr const char* kPositionKey = " where l_basecombi_id = :combi and vc_inte
                                      ":invest and vc_bind_seat = :seat and vc_stockholder_id = :holder and "
                                      "nvl(c_position_flag, '1') = nvl(:flag, '1')";
 
-/// Moves one position of the source combi (its newest day's row) into the target combi: `quantity` of it, or
-/// `ratio` of what it may give (kMovableUnits) when `quantity` is negative; the balances follow in proportion.
-void mergePosition(ServiceContext& context, const MergeLine& line, int from, const RCombiTarget& target, double ratio) {
+/// Moves one position of the source combi (its newest day's row) into the target combi: the line's quantity of it, or
+/// `ratio` of what it may give (kMovableUnits, rounded to whole units) when a ratio is given; the balances follow in
+/// proportion to the holding, to the cent. Exact throughout.
+void mergePosition(ServiceContext& context, const MergeLine& line, int from, const RCombiTarget& target,
+                   const std::optional<Value>& ratio) {
     Binds binds = positionKey(line, from);
-    QString columns =
-        QStringLiteral("l_date, c_market_no, nvl(l_current_amount, 0), ") + QString::fromLatin1(kMovableUnits);
-    for (const char* balance : kMovedBalances) {
-        columns += QStringLiteral(", nvl(%1, 0)").arg(QString::fromLatin1(balance));
-    }
-    const mavu::sql::ResultSet source =
-        context.database.query((QStringLiteral("select ") + columns + QStringLiteral(" from tunitstock") +
-                                QString::fromLatin1(kPositionKey) + QStringLiteral(" order by l_date desc"))
-                                   .toStdString(),
-                               binds);
+    binds.set("ratio", ratio.value_or(Value::integer(0)));
+    const mavu::sql::ResultSet source = context.database.query(
+        std::string("select l_date, c_market_no, nvl(l_current_amount, 0), ") + kMovableUnits + ", round((" +
+            kMovableUnits + ") * :ratio) from tunitstock" + kPositionKey + " order by l_date desc",
+        binds);
     if (source.rowCount() == 0) {
         throw MavuError(QStringLiteral("源组合中没有证券[%1]的持仓").arg(line.interCode));
     }
-    const double amount = source.real(0, 2);
-    const double movable = source.real(0, 3);
-    const double moved = ratio < 0 ? line.quantity : std::round(movable * ratio);
-    if (moved < 0 || moved > amount) {
+    const Value moved = ratio ? source.value(0, 4) : line.quantity;
+    if (AmountSignOf(moved) < 0 || CompareAmounts(moved, source.value(0, 2)) > 0) {
         throw MavuError(QStringLiteral("证券[%1]的持仓数量不足").arg(line.interCode));
     }
-    if (moved > movable) {
+    if (CompareAmounts(moved, source.value(0, 3)) > 0) {
         throw MavuError(StockMoveShortText());
     }
-    const double share = amount != 0 ? moved / amount : (ratio < 0 ? 1 : ratio);
     binds.set("date", Value::integer(source.integer(0, 0)));
     binds.set("market", source.isNull(0, 1) ? Value() : textValue(QString::fromUtf8(source.text(0, 1))));
-    binds.set("moved", Value::real(moved));
+    binds.set("moved", moved);
+    // An empty holding gives its balances by the ratio (all of them for a quantity).
+    binds.set("empty_share", ratio.value_or(Value::integer(1)));
+    std::string parts;
+    for (const char* balance : kMovedBalances) {
+        parts += std::string(parts.empty() ? "" : ", ") + "round(case when nvl(l_current_amount, 0) = 0 then nvl(" +
+                 balance + ", 0) * :empty_share else nvl(" + balance + ", 0) * :moved / l_current_amount end, 2)";
+    }
+    const QString dated = QString::fromLatin1(kPositionKey) + QStringLiteral(" and l_date = :date");
+    const mavu::sql::ResultSet shares =
+        context.database.query("select " + parts + " from tunitstock" + dated.toStdString(), binds);
     QStringList taken{QStringLiteral("l_current_amount = nvl(l_current_amount, 0) - :moved")};
     QStringList given{QStringLiteral("l_current_amount = nvl(l_current_amount, 0) + :moved")};
     for (size_t i = 0; i < std::size(kMovedBalances); ++i) {
         const QString column = QString::fromLatin1(kMovedBalances[i]);
         const std::string part = "part" + std::to_string(i);
-        binds.set(part, Value::real(std::round(source.real(0, i + 4) * share * 100) / 100));
+        binds.set(part, shares.value(0, i));
         taken.append(column + QStringLiteral(" = nvl(%1, 0) - :%2").arg(column, QString::fromStdString(part)));
         given.append(column + QStringLiteral(" = nvl(%1, 0) + :%2").arg(column, QString::fromStdString(part)));
     }
-    const QString dated = QString::fromLatin1(kPositionKey) + QStringLiteral(" and l_date = :date");
     context.database.execute(
         (QStringLiteral("update tunitstock set ") + taken.join(QStringLiteral(", ")) + dated).toStdString(), &binds);
     binds.set("combi", Value::integer(target.combi));
@@ -333,11 +336,13 @@ int mergeCombis(ServiceContext& context) {
             throw MavuError(QStringLiteral("操作员[%1]没有组合[%2]的操作权限").arg(context.operatorNo).arg(combi));
         }
     }
-    bool ok = true;
-    const double ratio = whole == 1 ? text(context, "en_ratio").toDouble(&ok) : -1;
-    if (!ok || !std::isfinite(ratio) || (whole == 1 && (ratio <= 0 || ratio > 1))) {
-        throw MavuError(context.service + QStringLiteral("：合并比例[") + text(context, "en_ratio") +
-                        QStringLiteral("]有误"));
+    std::optional<Value> ratio;
+    if (whole == 1) {
+        const QString ratioText = text(context, "en_ratio");
+        ratio = ExactAmount(context.database, ratioText, {nullptr, nullptr}, AmountSign::Positive, WhenEmpty::Refused);
+        if (!ratio || CompareAmounts(*ratio, Value::integer(1)) > 0) {
+            throw MavuError(context.service + QStringLiteral("：合并比例[") + ratioText + QStringLiteral("]有误"));
+        }
     }
     Binds binds;
     binds.set("combi", Value::integer(to));

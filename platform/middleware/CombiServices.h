@@ -17,8 +17,9 @@
 // - svc_merge (l_from_id, l_to_id, l_merge_total, en_ratio, l_stock_count and the positions stock0 … as
 //   "inter code|invest type|seat|stockholder|quantity|position flag"): moves each position of the source combi
 //   (its newest day's row) into the target combi, created there when absent: a single position (l_merge_total 0)
-//   its quantity, a whole-combi merge (l_merge_total 1) en_ratio of it; the balances and costs move in
-//   proportion and the source keeps the rest. The operator must operate both combis.
+//   its quantity, a whole-combi merge (l_merge_total 1) en_ratio (above 0, at most 1) of what it may give, in whole
+//   units; the balances and costs move in proportion to the cent, computed exactly, and the source keeps the rest.
+//   The operator must operate both combis.
 // The common fields: l_param_id, c_invest_type, vc_stocktype_right, vc_entrdire_right, c_combi_class,
 // en_fund_value_ratio, vc_combi_identifier, vc_permit_market, vc_permit_busin_class, l_exponent_id,
 // c_futures_invest_type, vc_ws_tradelevel, vc_wx_tradelevel, vc_apply_busin_class, c_fair_trade,

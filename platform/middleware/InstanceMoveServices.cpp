@@ -1,12 +1,12 @@
 #include "platform/middleware/InstanceMoveServices.h"
 
-#include <cmath>
 #include <optional>
 
 #include <QStringList>
 
 #include "platform/middleware/InstanceHolding.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockCover.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -34,7 +34,7 @@ struct MoveDetail {
     QString invest;
     qint64 targetInstance = 0;
     qint64 targetCombi = 0;
-    double quantity = 0;
+    Value quantity; ///< exact
 };
 
 qint64 wholeNumber(const QString& text, const char* what) {
@@ -51,7 +51,7 @@ QString keyText(const QString& text) {
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-MoveDetail parseDetail(const QString& record) {
+MoveDetail parseDetail(ServiceContext& context, const QString& record) {
     const QStringList fields = record.split(QLatin1Char('|'));
     if (fields.size() != 12) {
         throw Refusal{QStringLiteral("划转明细格式有误")};
@@ -66,13 +66,13 @@ MoveDetail parseDetail(const QString& record) {
     detail.invest = fields[8];
     detail.targetInstance = wholeNumber(fields[9], "目标实例");
     detail.targetCombi = wholeNumber(fields[10], "目标组合");
-    bool ok = false;
-    detail.quantity = fields[11].trimmed().toDouble(&ok);
-    // A whole number of units above 0: NaN, infinities and fractions are refused.
-    if (!ok || !(detail.quantity > 0) || !std::isfinite(detail.quantity) ||
-        std::trunc(detail.quantity) != detail.quantity) {
+    // A whole number of units above 0, within the holding's column.
+    const std::optional<Value> quantity = ExactAmount(
+        context.database, fields[11], {"tinstancestock", "l_current_amount"}, AmountSign::Positive, WhenEmpty::Refused);
+    if (!quantity) {
         throw Refusal{QStringLiteral("划转数量[%1]有误").arg(fields[11])};
     }
+    detail.quantity = *quantity;
     if (detail.instance == detail.targetInstance && detail.combi == detail.targetCombi) {
         throw Refusal{QStringLiteral("源和目标为同一实例持仓")};
     }
@@ -91,7 +91,7 @@ Binds detailBinds(const MoveDetail& detail, int fund, int operatorNo, qint64 dat
     binds.set("code", Value::text(detail.code.toStdString()));
     binds.set("flag", Value::text(detail.flag.toStdString()));
     binds.set("invest", Value::text(detail.invest.toStdString()));
-    binds.set("qty", Value::real(detail.quantity));
+    binds.set("qty", detail.quantity);
     binds.set("op", Value::integer(operatorNo));
     binds.set("date", Value::integer(date));
     return binds;
@@ -119,7 +119,7 @@ void checkRight(ServiceContext& context, const Binds& binds, const char* instanc
 }
 
 /// The source holding's unfrozen quantity; a move out of the combi leaves today's buys of shares and ETFs behind.
-double movableQuantity(ServiceContext& context, Binds& binds, bool otherCombi) {
+Value movableQuantity(ServiceContext& context, Binds& binds, bool otherCombi) {
     binds.set("other", Value::integer(otherCombi ? 1 : 0));
     const mavu::sql::ResultSet row = context.database.query(
         "select nvl(l_current_amount, 0) - nvl(l_freezed_amount, 0) - case when :other = 1 and (select "
@@ -130,24 +130,24 @@ double movableQuantity(ServiceContext& context, Binds& binds, bool otherCombi) {
     if (row.rowCount() == 0) {
         throw Refusal{QStringLiteral("源实例持仓不存在")};
     }
-    return row.real(0, 0);
+    return row.value(0, 0);
 }
 
 /// A figure of the combi holding; empty when it has no row.
-std::optional<double> unitFigure(ServiceContext& context, const Binds& binds, const char* combi, const char* figure) {
+std::optional<Value> unitFigure(ServiceContext& context, const Binds& binds, const char* combi, const char* figure) {
     const mavu::sql::ResultSet row =
         context.database.query(std::string("select ") + figure + " from tunitstock" + unitKey(combi), binds);
-    return row.rowCount() == 0 ? std::nullopt : std::optional(row.real(0, 0));
+    return row.rowCount() == 0 ? std::nullopt : std::optional(row.value(0, 0));
 }
 
 /// The combi holding's quantity moves with its costs, each in proportion to the quantity; the units leave the source
 /// combi's usable quantity, never its frozen units.
-void moveCombiHolding(ServiceContext& context, Binds& binds, double quantity) {
-    const std::optional<double> movable = unitFigure(context, binds, "combi", kMovableUnits);
+void moveCombiHolding(ServiceContext& context, Binds& binds, const Value& quantity) {
+    const std::optional<Value> movable = unitFigure(context, binds, "combi", kMovableUnits);
     if (!movable) {
         throw Refusal{QStringLiteral("源组合持仓数量不足")};
     }
-    if (*movable < quantity) {
+    if (CompareAmounts(*movable, quantity) < 0) {
         throw Refusal{StockMoveShortText()};
     }
     if (!unitFigure(context, binds, "tcombi", "l_current_amount")) {
@@ -176,7 +176,7 @@ void bookDetail(ServiceContext& context, const MoveDetail& detail, Binds& binds)
     checkRight(context, binds, "inst");
     checkRight(context, binds, "tinst");
     const bool otherCombi = detail.targetCombi != detail.combi;
-    if (movableQuantity(context, binds, otherCombi) < detail.quantity) {
+    if (CompareAmounts(movableQuantity(context, binds, otherCombi), detail.quantity) < 0) {
         throw Refusal{QStringLiteral("可划数量不足")};
     }
     // Every check is made before the first write, so a refused detail leaves nothing behind.
@@ -196,7 +196,7 @@ void bookDetail(ServiceContext& context, const MoveDetail& detail, Binds& binds)
     // The moved units take their holding cost with them; the realised profit stays on both sides.
     const std::string source = holdingKey("inst", "combi");
     const Value in = *binds.find("qty");
-    const Value out = Value::real(-detail.quantity);
+    const Value out = NegatedAmount(detail.quantity);
     const Value movedIn = InstanceUnitsCost(context.database, source, binds, in);
     const Value movedOut = InstanceUnitsCost(context.database, source, binds, out);
     const Value none = Value::integer(0);
@@ -220,7 +220,7 @@ int move(ServiceContext& context) {
             if (!context.request.GetItem(QStringLiteral("vc_record_%1").arg(index), record)) {
                 throw Refusal{QStringLiteral("缺少划转明细")};
             }
-            const MoveDetail detail = parseDetail(record);
+            const MoveDetail detail = parseDetail(context, record);
             Binds binds = detailBinds(detail, fund, context.operatorNo, date);
             bookDetail(context, detail, binds);
         } catch (const Refusal& refusal) {

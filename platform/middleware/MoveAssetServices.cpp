@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/CashAvailability.h"
 #include "platform/middleware/CashLedger.h"
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/ServiceLog.h"
@@ -161,23 +162,30 @@ QString unitName(mavu::sql::Database& db, int asset) {
     return row.rowCount() > 0 ? mavu::sql::cellString(row, 0, 0) : QString::number(asset);
 }
 
-/// Refuses a leg whose source cannot give the amount, as the transfer dialogs do (T+1 for a forward leg); a source
-/// without a row of the currency is refused as it is applied.
+MavuError noCashRow(const Leg& leg) {
+    return MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(leg.asset).arg(leg.currency));
+}
+
+/// Refuses a leg whose source cannot give the amount: a forward leg beyond the source unit's T+1 available (the legs
+/// stored before it counted), as the transfer dialogs check it, any other beyond its usable cash. A source without a
+/// row of the currency is refused.
 void checkSourceCovers(mavu::sql::Database& db, const Leg& leg) {
     Binds binds;
     binds.set("asset", Value::integer(leg.asset));
     binds.set("currency", Value::text(leg.currency.toStdString()));
     if (db.query("select count(*) from tassetday where l_asset_id = :asset and vc_currency_no = :currency", binds)
             .integer(0, 0) == 0) {
+        throw noCashRow(leg);
+    }
+    const QString name = unitName(db, leg.asset);
+    if (leg.enableDate > FundBusinessDate(db, leg.fund)) {
+        const QString text = name + QStringLiteral("的T+1日可用金额不足,不允许操作");
+        CheckAvailableCovers(db, leg.asset, UnitAvailableCash(db, leg.asset, leg.currency).t1, leg.amount, text + u'!',
+                             text);
         return;
     }
-    const bool forward = leg.enableDate > FundBusinessDate(db, leg.fund);
-    const QString name = unitName(db, leg.asset);
-    CheckUsableCash(db, leg.asset, leg.currency, leg.amount,
-                    name + (forward ? QStringLiteral("的T+1日可用金额已小于零,不允许操作!")
-                                    : QStringLiteral("的可用金额已小于零,不允许操作!")),
-                    name + (forward ? QStringLiteral("的T+1日可用金额不足,不允许操作!")
-                                    : QStringLiteral("的可用金额不足,不允许操作!")));
+    const QString text = name + QStringLiteral("的可用金额不足,不允许操作");
+    CheckUsableCash(db, leg.asset, leg.currency, leg.amount, text + u'!', text);
 }
 
 /// Moves the leg's cash unless it takes effect later or is zero; a forward leg is marked booked.
@@ -189,7 +197,7 @@ void applyLeg(mavu::sql::Database& db, const Leg& leg, const QString& code) {
         MarkCashBooked(db, leg.businNo);
     }
     if (!addCash(db, leg.asset, leg.currency, NegatedAmount(leg.amount))) {
-        throw MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(leg.asset).arg(leg.currency));
+        throw noCashRow(leg);
     }
     if (!addCash(db, leg.targetAsset, leg.currency, leg.amount)) {
         Binds binds;
@@ -252,9 +260,11 @@ int enter(ServiceContext& context) {
     const qint64 batchNo = legs.front().businNo;
     const bool waits = CashEntryWaits(context.database, code);
     for (const Leg& leg : legs) {
-        storeLeg(context, leg, code, batchNo, waits ? QStringLiteral("1") : QStringLiteral("2"));
         if (!waits) {
             checkSourceCovers(context.database, leg);
+        }
+        storeLeg(context, leg, code, batchNo, waits ? QStringLiteral("1") : QStringLiteral("2"));
+        if (!waits) {
             applyLeg(context.database, leg, code);
         }
     }
@@ -295,6 +305,9 @@ int review(ServiceContext& context, const QString& flag) {
         if (rows.integer(r, 10) == context.operatorNo) {
             RequireOwnReviewAllowed(context.database);
         }
+        if (flag == u"3") {
+            checkSourceCovers(context.database, leg);
+        }
         Binds update;
         update.set("busin", Value::integer(leg.businNo));
         update.set("flag", Value::text(flag.toStdString()));
@@ -307,7 +320,6 @@ int review(ServiceContext& context, const QString& flag) {
             "where l_busin_no = :busin and c_check_flag = '1'",
             &update);
         if (flag == u"3") {
-            checkSourceCovers(context.database, leg);
             applyLeg(context.database, leg, code);
         }
     }

@@ -19,10 +19,11 @@
 // Applying a leg moves en_current_cash from the source unit's tassetday row of the currency (refused when there is
 // none) to the target's (created, dated the target fund's business date, when missing) with a tcurrents row each;
 // a leg whose l_operate_enable_date is after the source fund's business date is booked at the first cash service
-// call on or after that date (BookDueCashMoves), a zero amount books nothing. A leg is applied only when the source
-// unit's usable cash covers it or the unit may overdraw (tasset.c_overdraft '1'); a transfer needs the right on the
-// target unit as on the source, and with 30301 at "0" the maker cannot review his own batch. Any refusal leaves
-// nothing behind.
+// call on or after that date (BookDueCashMoves), a zero amount books nothing. A leg is entered or passed only when the
+// source unit has a day row of the currency and covers the amount, or may overdraw (tasset.c_overdraft '1'): a leg
+// effective after the source fund's business date by its T+1 available (UnitAvailableCash, the legs stored before it
+// counted), any other by its usable cash; a transfer needs the right on the target unit as on the source, and with
+// 30301 at "0" the maker cannot review his own batch. Any refusal leaves nothing behind.
 
 /// Books the forward cash effects whose date has come: those of the cash ledger (BookDueCashEffects) and the
 /// transfer legs applied or passed before their effective date.

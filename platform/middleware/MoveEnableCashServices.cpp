@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/CashAvailability.h"
+#include "platform/middleware/MoveAssetServices.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -42,9 +44,17 @@ int move(ServiceContext& context) {
         if (UnitFund(context.database, asset) != fund || UnitFund(context.database, target) != targetFund) {
             throw MavuError(QStringLiteral("资产单元[%1]或[%2]与基金不匹配").arg(asset).arg(target));
         }
+        if (asset == target) {
+            throw MavuError(QStringLiteral("划入资产单元不能和划出资产单元相同[%1]").arg(asset));
+        }
         RequireAssetRight(context, asset, '2');
+        RequireAssetRight(context, target, '2');
         if (AmountSignOf(amount) == 0) {
             continue;
+        }
+        const QString currency = fields[2].trimmed();
+        if (CompareAmounts(amount, UnitAvailableCash(context.database, asset, currency).t1) > 0) {
+            throw MavuError(QStringLiteral("划转金额大于T+1可用金额!!"));
         }
         const qint64 businNo = context.database.query("select seqbusinno.nextval from dual").integer(0, 0);
         if (batchNo == 0) {
@@ -58,7 +68,7 @@ int move(ServiceContext& context) {
         binds.set("asset", Value::integer(asset));
         binds.set("tfund", Value::integer(targetFund));
         binds.set("tasset", Value::integer(target));
-        binds.set("currency", Value::text(fields[2].trimmed().toStdString()));
+        binds.set("currency", Value::text(currency.toStdString()));
         binds.set("amount", amount);
         binds.set("op", Value::integer(context.operatorNo));
         context.database.execute(
@@ -109,6 +119,7 @@ int giveBack(ServiceContext& context) {
 }
 
 int serveMoveEnableCash(ServiceContext& context) {
+    BookDueCashMoves(context.database);
     const QString code = RequestText(context, QStringLiteral("vc_busin_opflag"));
     if (code == u"181") {
         return move(context);

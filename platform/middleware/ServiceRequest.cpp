@@ -125,7 +125,8 @@ std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QStri
     if (!d) {
         return std::nullopt;
     }
-    const auto [precision, scale] = columnBounds(db, column);
+    const auto [precision, scale] =
+        column.table ? columnBounds(db, column) : std::pair<std::optional<int>, std::optional<int>>();
     const int decimals = d->exponent < 0 ? -d->exponent : 0;
     const bool fits =
         (!scale || decimals <= *scale) && (!precision || mavu::sql::below(*d, *precision - scale.value_or(0)));

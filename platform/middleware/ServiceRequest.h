@@ -27,7 +27,8 @@ int RequestCount(const ServiceContext& context, const QString& name, const QStri
 enum class AmountSign { Positive, NotNegative, NotZero, Any };
 /// What an empty amount text is: refused where a value is required, else 0.
 enum class WhenEmpty { Refused, Zero };
-/// The column an amount is booked into: its precision and scale bound what the amount may be.
+/// The column an amount is booked into: its precision and scale bound what the amount may be. A figure that is booked
+/// nowhere (a ratio) names no table and is bounded by no column.
 struct AmountColumn {
     const char* table;
     const char* column;

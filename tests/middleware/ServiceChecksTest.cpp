@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/middleware/CashAvailability.h"
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/ExchangeServices.h"
 #include "platform/middleware/MoveAssetServices.h"
+#include "platform/middleware/MoveEnableCashServices.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockServices.h"
 #include "tests/common/CommonFixture.h"
 
@@ -68,6 +71,37 @@ Fields transfer(int from, int to, const QString& amount, const QString& enable =
             {"vc_exchange_string", QStringLiteral("0|%1|%2|%3|").arg(from).arg(to).arg(amount)},
             {"vc_memo", "划转"}};
 }
+
+/// A forward transfer that leaves the T+0 available as it is.
+Fields forwardTransfer(int from, int to, const QString& amount) {
+    return with(transfer(from, to, amount, QStringLiteral("20261225")), {{"c_influence_t0", "0"}});
+}
+
+/// A batch transfer within one capital account (112) of the legs "fund|asset|target fund|target|currency|amount|0"
+/// effective on the date.
+Fields batchTransfer(const QStringList& legs, const QString& enable = QStringLiteral("20261224")) {
+    static const char* const names[] = {"vc_move_new_info0", "vc_move_new_info1"};
+    Fields fields = with(transfer(0, 0, QStringLiteral("0"), enable),
+                         {{"vc_busin_opflag", "112"}, {"l_Count", QString::number(legs.size())}});
+    for (int i = 0; i < legs.size(); ++i) {
+        fields.emplace_back(names[i], legs[i]);
+    }
+    return fields;
+}
+
+/// A move of available cash (181) of the records "source|target|currency|amount|source fund" into the fund.
+Fields availableMove(const QStringList& records, int targetFund = 1) {
+    static const char* const names[] = {"vc_record0", "vc_record1"};
+    Fields fields = {{"vc_busin_opflag", "181"},
+                     {"l_target_fund", QString::number(targetFund)},
+                     {"l_count", QString::number(records.size())}};
+    for (int i = 0; i < records.size(); ++i) {
+        fields.emplace_back(names[i], records[i]);
+    }
+    return fields;
+}
+
+const QString kAboveTPlusOne = QStringLiteral("划转金额大于T+1可用金额!!");
 
 /// A security operation on combi 111's holding of 600000SH, entered by 1001.
 Fields stock(const char* code, const QString& amount) {
@@ -145,6 +179,7 @@ protected:
         database().executeScript(script.readAll().toStdString());
         registerCashServices();
         registerMoveAssetServices();
+        registerMoveEnableCashServices();
         registerExchangeServices();
         registerStockServices();
         registerCombiServices();
@@ -153,6 +188,7 @@ protected:
         unregisterCombiServices();
         unregisterStockServices();
         unregisterExchangeServices();
+        unregisterMoveEnableCashServices();
         unregisterMoveAssetServices();
         unregisterCashServices();
         CommonFixture::TearDown();
@@ -192,7 +228,8 @@ protected:
               "en_futures_balance, en_future_frozen_balance from tassetday order by l_asset_id, vc_currency_no",
               "select l_fund_id, en_fund_share from tfundasset order by l_fund_id",
               "select l_busin_no, vc_busin_opflag, l_asset_id, l_target_asset, en_occur_balance, c_check_flag, "
-              "c_deal_flag, vc_memo, vc_check_memo from tcashbusiness order by l_busin_no",
+              "c_deal_flag, vc_memo, vc_check_memo, c_return_deal_flag, en_back_balance from tcashbusiness order by "
+              "l_busin_no",
               "select l_busin_no, l_asset_id, en_occur_balance, en_post_balance from tcurrents order by l_serial_no",
               "select l_serial_no, l_asset_id, en_bail_balance, c_status from tcashfrozendetail order by l_serial_no",
               "select l_basecombi_id, vc_inter_code, l_current_amount, l_frozen_amount, en_untransfered_invest from "
@@ -315,12 +352,59 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     {1001, "svc_move_asset", transfer(11, 12, "5000000000"),
-                     QStringLiteral("美股单元的可用金额不足,不允许操作!")}},
+                     QStringLiteral("美股单元的可用金额不足,不允许操作")}},
         RefusalCase{"ForwardTransferBeyondTheSource",
                     {},
                     {},
                     {1001, "svc_move_asset", transfer(13, 12, "71", "20261225"),
-                     QStringLiteral("期货单元的T+1日可用金额不足,不允许操作!")}},
+                     QStringLiteral("期货单元的T+1日可用金额不足,不允许操作")}},
+        // Unit 13 holds 70 usable; the available-cash move of 60 leaves 10 in T+0 and T+1.
+        RefusalCase{"ForwardTransferBeyondTPlusOne",
+                    {},
+                    {{1001, "svc_MvEnCash", availableMove({"13|12|CNY|60|1"}), {}}},
+                    {1001, "svc_move_asset", transfer(13, 12, "11", "20261225"),
+                     QStringLiteral("期货单元的T+1日可用金额不足,不允许操作")}},
+        RefusalCase{"ForwardTransferWithoutTheCurrency",
+                    {},
+                    {},
+                    {1001, "svc_move_asset", with(transfer(13, 12, "1", "20261225"), {{"vc_currency_no", "USD"}}),
+                     QStringLiteral("资产单元[13]没有币种[USD]的资金记录")}},
+        // The pass checks each forward leg against T+1 with the legs passed before it: 40 of 70, then 31.
+        RefusalCase{"ForwardBatchPassBeyondTPlusOne",
+                    {{30206, "1"}},
+                    {{1001,
+                      "svc_move_asset",
+                      batchTransfer({"1|13|1|12|CNY|40|0", "1|13|1|11|CNY|31|0"}, QStringLiteral("20261225")),
+                      {}}},
+                    {1003, "svc_move_asset", cashReview(kLatest, "3"),
+                     QStringLiteral("期货单元的T+1日可用金额不足,不允许操作")}},
+        // A forward transfer of 50 out of unit 13 leaves 20 of T+1 while its usable cash stays 70.
+        RefusalCase{"AvailableMoveBeyondTPlusOne",
+                    {},
+                    {{1001, "svc_move_asset", forwardTransfer(13, 12, "50"), {}}},
+                    {1001, "svc_MvEnCash", availableMove({"13|12|CNY|21|1"}), kAboveTPlusOne}},
+        RefusalCase{"AvailableMoveCountingTheEarlierRecords",
+                    {},
+                    {},
+                    {1001, "svc_MvEnCash", availableMove({"13|12|CNY|40|1", "13|12|CNY|30.0001|1"}), kAboveTPlusOne}},
+        RefusalCase{"AvailableMoveOfAnOverdrawingUnit",
+                    {},
+                    {},
+                    {1001, "svc_MvEnCash", availableMove({"12|11|CNY|180000000.0001|1"}), kAboveTPlusOne}},
+        RefusalCase{"AvailableMoveOfACurrencyNotHeld",
+                    {},
+                    {},
+                    {1001, "svc_MvEnCash", availableMove({"13|12|USD|1|1"}), kAboveTPlusOne}},
+        RefusalCase{"AvailableMoveToTheSameUnit",
+                    {},
+                    {},
+                    {1001, "svc_MvEnCash", availableMove({"13|13|CNY|1|1"}),
+                     QStringLiteral("划入资产单元不能和划出资产单元相同[13]")}},
+        RefusalCase{"AvailableMoveIntoAUnitWithoutRight",
+                    {},
+                    {},
+                    {1001, "svc_MvEnCash", availableMove({"13|21|CNY|1|1"}, 2),
+                     QStringLiteral("操作员[1001]没有资产单元[21]的操作权限")}},
         RefusalCase{"NegativeTransfer",
                     {},
                     {},
@@ -434,10 +518,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     {1001, "svc_merge", merge("8000"), QStringLiteral("证券的可用数量不足,不允许划转!")}},
-        RefusalCase{"CombiMergeOfNan",
+        RefusalCase{
+            "CombiMergeOfNan", {}, {}, {1001, "svc_merge", merge("nan"), QStringLiteral("svc_merge：stock0[nan]有误")}},
+        RefusalCase{"CombiMergeByARatioAboveOne",
                     {},
                     {},
-                    {1001, "svc_merge", merge("nan"), QStringLiteral("svc_merge：stock0[nan]有误")}}),
+                    {1001, "svc_merge", with(merge("0"), {{"l_merge_total", "1"}, {"en_ratio", "1.0001"}}),
+                     QStringLiteral("svc_merge：合并比例[1.0001]有误")}},
+        RefusalCase{"CombiMergeByARatioOfNan",
+                    {},
+                    {},
+                    {1001, "svc_merge", with(merge("0"), {{"l_merge_total", "1"}, {"en_ratio", "nan"}}),
+                     QStringLiteral("svc_merge：合并比例[nan]有误")}}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceChecksTest, AmountsAreBookedExactlyToTheColumnsScale) {
@@ -497,6 +589,53 @@ TEST_F(ServiceChecksTest, AForwardTransferMovesOnceWhenItsDateComes) {
     EXPECT_EQ(cashOf(11), QStringList{QStringLiteral("619999000|0|0")});
     EXPECT_EQ(cashOf(12), QStringList{QStringLiteral("180001000|0|0")});
 }
+
+TEST_F(ServiceChecksTest, AForwardTransferIsCheckedAgainstTPlusOneAndAnImmediateOneAgainstTheUsableCash) {
+    // 100 arriving tomorrow raise unit 13's T+1 to 170; its usable cash (and T+0) stays 70.
+    send({1001, "svc_move_asset", forwardTransfer(11, 13, "100"), {}});
+    send({1001, "svc_move_asset", transfer(13, 12, "70.0001"), QStringLiteral("期货单元的可用金额不足,不允许操作")});
+    send({1001, "svc_move_asset", forwardTransfer(13, 12, "150"), {}});
+    send({1001, "svc_move_asset", forwardTransfer(13, 12, "20.0001"),
+          QStringLiteral("期货单元的T+1日可用金额不足,不允许操作")});
+    send({1001, "svc_move_asset", forwardTransfer(13, 12, "20"), {}});
+    const AvailableCash available = UnitAvailableCash(database(), 13, QStringLiteral("CNY"));
+    EXPECT_EQ(AmountText(available.t0) + u'|' + AmountText(available.t1), QStringLiteral("70|0"));
+    EXPECT_EQ(cashOf(13), QStringList{QStringLiteral("100|30|0")});
+}
+
+TEST_F(ServiceChecksTest, AnAvailableMoveCountsTheEarlierRecordsAndWhatWasGivenBack) {
+    send({1001, "svc_move_asset", forwardTransfer(11, 13, "100"), {}});
+    send({1001, "svc_MvEnCash", availableMove({"13|12|CNY|100|1", "13|12|CNY|70|1"}), {}});
+    send({1001, "svc_MvEnCash", availableMove({"13|12|CNY|0.0001|1"}), kAboveTPlusOne});
+    const QString first = rows(QStringLiteral("select l_busin_no || '|' || l_batch_no from tcashbusiness where "
+                                              "vc_busin_opflag = '181' order by l_busin_no"))
+                              .value(0);
+    send({1001,
+          "svc_MvEnCash",
+          {{"vc_busin_opflag", "182"}, {"l_count", "1"}, {"vc_record0", first + QStringLiteral("|0.0001")}},
+          {}});
+    send({1001, "svc_MvEnCash", availableMove({"13|12|CNY|0.0001|1"}), {}});
+    EXPECT_EQ(AmountText(UnitAvailableCash(database(), 13, QStringLiteral("CNY")).t1), QStringLiteral("0"));
+    EXPECT_EQ(AmountText(UnitAvailableCash(database(), 12, QStringLiteral("CNY")).t1), QStringLiteral("180000170"));
+    EXPECT_EQ(cashOf(13), QStringList{QStringLiteral("100|30|0")});
+}
+
+/// Combi 111 holds 2 units of 600000SH at a cost of 99,999,999,999,999.99; a merge of one of them.
+class ExactMergeTest : public ServiceChecksTest, public testing::WithParamInterface<std::pair<const char*, Fields>> {};
+
+TEST_P(ExactMergeTest, MovesHalfTheCostWithEveryDigit) {
+    execute(QStringLiteral("update tunitstock set l_current_amount = 2, l_frozen_amount = 0, en_untransfered_invest = "
+                           "99999999999999.99 where l_basecombi_id = 111"));
+    send({1001, "svc_merge", GetParam().second, {}});
+    EXPECT_EQ(holding("111"), QStringList{QStringLiteral("1|0|49999999999999.99")});
+    EXPECT_EQ(holding("112"), QStringList{QStringLiteral("1|0|50000000000000")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Merges, ExactMergeTest,
+    testing::Values(std::pair{"OfAQuantity", merge("1")},
+                    std::pair{"ByARatio", with(merge("0"), {{"l_merge_total", "1"}, {"en_ratio", "0.5"}})}),
+    [](const testing::TestParamInfo<std::pair<const char*, Fields>>& info) { return std::string(info.param.first); });
 
 TEST_F(ServiceChecksTest, AnotherOperatorsPassKeepsTheMakersMemo) {
     setParameter(30206, QStringLiteral("1"));

@@ -337,7 +337,10 @@ private:
     bool m_showingStockPools = false;
     QString m_stockPoolRightsBefore;
     std::vector<TFundRightRow> cdsFundRights;
-    TRightNodeList<TRithtInfo> FFundNodeIndex;
+    /// The row of each loaded node in cdsFundRights, by its layer and key.
+    QHash<qint64, std::size_t> FFundRowIndex;
+    /// The loaded nodes by layer and key (FundNodeKey).
+    QHash<qint64, TFundRightNode*> FFundNodeIndex;
     bool FAllCompanyRights = false;
     bool FNoCompanyRights = false;
     bool FStopLoading = false;

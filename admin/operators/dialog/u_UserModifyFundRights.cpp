@@ -23,7 +23,10 @@
 namespace {
 
 constexpr int kBenchmark = 5;
-const QString kLayerWord = QStringLiteral("层次");
+/// The key of a loaded node in the node index: its layer and its number.
+qint64 fundNodeKey(int layer, int key) {
+    return (qint64(layer) << 32) | quint32(key);
+}
 
 int& right(TFundRightNode* node, int which) {
     return node->Data_.Rights[std::size_t(which - 1)];
@@ -132,6 +135,7 @@ void TFrmUserModify::setFundCommandsEnabled(bool enabled) {
 bool TFrmUserModify::LoadFund() {
     FFundNodeIndex.clear();
     cdsFundRights.clear();
+    FFundRowIndex.clear();
     FundTree.Clear();
     FFundColumn = 0;
     if (!AddFundRightNodes(OrgLayerSelect(orgPicked(), FFundSource, GetSysParameter(61021, false)), 0))
@@ -144,6 +148,7 @@ bool TFrmUserModify::LoadFund() {
 bool TFrmUserModify::AddFundRightNodes(const QString& sql, int layer) {
     const bool benchmarkOn = GetSysParameter(60388, false);
     const QString wait = QStringLiteral(" 正在准备") + GetSysParameter(60077, "基金") + QStringLiteral("数据....");
+    const QString layerText = QString::number(layer);
     setFundCommandsEnabled(false);
     bool complete = true;
     try {
@@ -159,33 +164,35 @@ bool TFrmUserModify::AddFundRightNodes(const QString& sql, int layer) {
             data.Caption = field(*rows, 2);
             data.IsData = layer == 0 ? QStringLiteral("0") : QStringLiteral("1");
             data.Status = field(*rows, 4);
-            const QString loaded = field(*rows, 3) == u"0" ? QString() : field(*rows, 3);
+            QString loaded = field(*rows, 3);
+            if (loaded == u"0")
+                loaded.clear();
             const QString digits =
                 layer == 0 ? QString() : layerDigits(loaded, layer, FAllCompanyRights, FNoCompanyRights);
-            TFundRightNode* parent = FFundNodeIndex.value(data.ParentKey + kLayerWord + QString::number(layer - 1));
+            const int key = data.Key.toInt();
+            const int up = data.ParentKey.toInt();
+            TFundRightNode* parent = FFundNodeIndex.value(fundNodeKey(layer - 1, up));
             if (layer > 0) {
-                const int key = data.Key.toInt();
-                const int up = data.ParentKey.toInt();
                 const int fund = layer == 1 ? key : layer == 2 ? up : parent ? parent->Data_.ParentKey.toInt() : -1;
                 cdsFundRights.push_back({fund,
                                          layer == 1   ? -1
                                          : layer == 2 ? key
                                                       : up,
-                                         layer == 3 ? key : -1, digits, digits, QString::number(layer)});
+                                         layer == 3 ? key : -1, digits, digits, layerText});
+                if (!FFundRowIndex.contains(fundNodeKey(layer, key)))
+                    FFundRowIndex.insert(fundNodeKey(layer, key), cdsFundRights.size() - 1);
             }
             data.RightText = digits;
-            QStringList names;
             for (int i = 1; i <= kFundRightCount; ++i) {
-                const bool held = digits.contains(QString::number(i));
+                const bool held = digits.contains(QChar(u'0' + i));
                 data.Rights[std::size_t(i - 1)] = data.OrgRights[std::size_t(i - 1)] = held ? rsTicked : rsUnticked;
                 if (held)
-                    names.append(FundRightNames[std::size_t(i - 1)]);
+                    data.RightCaption += (data.RightCaption.isEmpty() ? QString() : QStringLiteral(",")) +
+                                         FundRightNames[std::size_t(i - 1)];
             }
-            data.RightCaption = names.join(u',');
             if (layer != 3 || !benchmarkOn)
                 data.Rights[kBenchmark - 1] = rsNotApplicable;
-            const QString registered = data.Key + kLayerWord + QString::number(layer);
-            FFundNodeIndex.insert(registered, FundTree.AddChild(parent, std::move(data)));
+            FFundNodeIndex.insert(fundNodeKey(layer, key), FundTree.AddChild(parent, std::move(data)));
         }
     } catch (const std::exception& error) {
         ShowInfoBox(errorMessage(error));
@@ -321,18 +328,19 @@ void TFrmUserModify::AdjustNewRights(TFundRightNode* node, bool add, const QStri
     const int fund = data.Layer == 1 ? key : data.Layer == 2 ? up : node->Parent->Data_.ParentKey.toInt();
     const int asset = data.Layer == 1 ? -1 : data.Layer == 2 ? key : up;
     const int combi = data.Layer == 3 ? key : -1;
-    for (TFundRightRow& row : cdsFundRights) {
-        if (row.Fund != fund || row.Asset != asset || row.Combi != combi)
-            continue;
-        for (const QChar digit : digits) {
-            if (add && !row.NewRights.contains(digit))
-                row.NewRights += digit;
-            else if (!add)
-                row.NewRights.remove(digit);
-        }
-        row.Layer = QString::number(data.Layer);
+    const auto at = FFundRowIndex.constFind(fundNodeKey(data.Layer, key));
+    if (at == FFundRowIndex.constEnd())
         return;
+    TFundRightRow& row = cdsFundRights[*at];
+    if (row.Fund != fund || row.Asset != asset || row.Combi != combi)
+        return;
+    for (const QChar digit : digits) {
+        if (add && !row.NewRights.contains(digit))
+            row.NewRights += digit;
+        else if (!add)
+            row.NewRights.remove(digit);
     }
+    row.Layer = QString::number(data.Layer);
 }
 
 void TFrmUserModify::SetFocusedRights(int column, int value) {

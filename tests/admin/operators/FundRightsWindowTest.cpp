@@ -58,6 +58,13 @@ protected:
         }
         return numbers;
     }
+    /// The query by operator at `level` over the operators of every status.
+    static void queryEveryOperator(TFundRights& form, const QString& level) {
+        form.cbShowLevel->SetValue(level);
+        form.cbbShowTypeChange();
+        form.fmdicuserstatus->SetValue(QString());
+        form.btnViewClick();
+    }
     /// The batch tab shown with the combi 111 loaded and focused.
     static TFundRightNode* focusBatchNode(TFundRights& form, int layer, const QString& key) {
         form.pgc->setCurrentWidget(form.ts2);
@@ -97,10 +104,7 @@ TEST_F(FundRightsWindowTest, TheLevelsFollowTheNumberOfLayers) {
 
 TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel) {
     TFundRights form;
-    form.cbShowLevel->SetValue(QStringLiteral("3"));
-    form.cbbShowTypeChange();
-    form.fmdicuserstatus->SetValue(QString());
-    form.btnViewClick();
+    queryEveryOperator(form, QStringLiteral("3"));
     TFundRightNode* top = form.OperTree.RootNode()->Children.front().get();
     EXPECT_EQ(top->Data_.Caption, QStringLiteral("分人员查看"));
     TFundRightNode* empty = nodeOf(top, -1, QStringLiteral("125"));
@@ -108,6 +112,12 @@ TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel)
     EXPECT_TRUE(empty->Children.empty());
     TFundRightNode* op15 = nodeOf(top, -1, QStringLiteral("15"));
     ASSERT_NE(op15, nullptr);
+    // An operator's layers are added when his node is first expanded.
+    auto* model = static_cast<TRightTreeModel*>(form.VsTreeOperRight->model());
+    EXPECT_TRUE(op15->Children.empty());
+    EXPECT_TRUE(model->hasChildren(model->indexOf(op15)));
+    EXPECT_FALSE(model->hasChildren(model->indexOf(empty)));
+    form.VsTreeOperRight->expand(model->indexOf(op15));
     EXPECT_EQ(childCaptions(op15), (QStringList{QStringLiteral("1:一号基金"), QStringLiteral("4:四号基金")}));
     TFundRightNode* asset11 = nodeOf(op15, 2, QStringLiteral("11"));
     ASSERT_NE(asset11, nullptr);
@@ -115,6 +125,19 @@ TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel)
               (QStringList{QStringLiteral("111:一号组合"), QStringLiteral("112:过期组合(已经过期)")}));
     EXPECT_EQ(nodeOf(op15, 1, QStringLiteral("1"))->Data_.Rights, (std::array<int, 5>{1, 0, 1, 0, rsNotApplicable}));
     EXPECT_EQ(form.VsTreeOperRight->model()->index(0, 0).data().toString(), QStringLiteral("分人员查看"));
+}
+
+TEST_F(FundRightsWindowTest, AnOperatorsLayersStayWhenTheOperatorChoiceClosesTheLayerQueries) {
+    TFundRights form;
+    queryEveryOperator(form, QStringLiteral("2"));
+    form.fmdicOper->SetValue(QStringLiteral("151"));
+    form.fmdicOper->change();
+    TFundRightNode* op15 = nodeOf(form.OperTree.RootNode(), -1, QStringLiteral("15"));
+    ASSERT_NE(op15, nullptr);
+    ExpandSubtree(form.OperTree, op15, true);
+    EXPECT_EQ(childCaptions(op15), (QStringList{QStringLiteral("1:一号基金"), QStringLiteral("4:四号基金")}));
+    EXPECT_EQ(childCaptions(nodeOf(op15, 1, QStringLiteral("1"))),
+              (QStringList{QStringLiteral("11:一号单元"), QStringLiteral("12:十二单元")}));
 }
 
 TEST_F(FundRightsWindowTest, ByFundListsLiveFundsOnlyWithTheirOperators) {
@@ -130,6 +153,12 @@ TEST_F(FundRightsWindowTest, ByFundListsLiveFundsOnlyWithTheirOperators) {
                                                QStringLiteral("3:三号基金"), QStringLiteral("5:五号基金")}));
     TFundRightNode* combi111 = nodeOf(top, 3, QStringLiteral("111"));
     ASSERT_NE(combi111, nullptr);
+    // A node's operators are added when it is first expanded.
+    auto* model = static_cast<TRightTreeModel*>(form.VsTreeFundRight->model());
+    EXPECT_TRUE(combi111->Children.empty());
+    EXPECT_TRUE(model->hasChildren(model->indexOf(combi111)));
+    EXPECT_FALSE(model->hasChildren(model->indexOf(nodeOf(top, 3, QStringLiteral("211")))));
+    form.VsTreeFundRight->expand(model->indexOf(combi111));
     QStringList operators;
     for (const auto& child : combi111->Children)
         operators.append(child->Data_.Key);

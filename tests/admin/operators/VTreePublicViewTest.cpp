@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QApplication>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -50,6 +52,47 @@ TEST(VTreePublicViewTest, TheFundViewShowsSixColumnsStateIconsAndStatusColours) 
     delete view;
 }
 
+TEST(VTreePublicViewTest, APendingNodeGetsItsChildrenOnceWhenFirstExpanded) {
+    TFundRightTree tree;
+    TFundRightNode* top = tree.AddChild(nullptr, node(-1, "", {0, 0, 0, 0, 0}));
+    TFundRightNode* pending = tree.AddChild(top, node(0, "7", {0, 0, 0, 0, 0}));
+    TFundRightNode* empty = tree.AddChild(top, node(0, "8", {0, 0, 0, 0, 0}));
+    pending->Pending = true;
+    int loads = 0;
+    tree.LoadChildren = [&tree, &loads](TFundRightNode* parent) {
+        ++loads;
+        TFundRightNode* fund = tree.AddChild(parent, node(1, "1", {1, 0, 0, 0, rsNotApplicable}));
+        tree.AddChild(fund, node(2, "11", {1, 0, 0, 0, rsNotApplicable}));
+    };
+    top->Expanded = true;
+    TRightTreeView* view = TRightTreeView::fundTree(tree, nullptr);
+    BindRightTree(tree, view);
+    tree.Invalidate();
+    auto* model = static_cast<TRightTreeModel*>(view->model());
+    EXPECT_TRUE(model->hasChildren(model->indexOf(pending)));
+    EXPECT_EQ(model->rowCount(model->indexOf(pending)), 0);
+    EXPECT_FALSE(model->hasChildren(model->indexOf(empty)));
+    view->expand(model->indexOf(pending));
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(pending->Expanded);
+    ASSERT_EQ(model->rowCount(model->indexOf(pending)), 1);
+    EXPECT_EQ(model->index(0, 0, model->indexOf(pending)).data().toString(), QStringLiteral("1 名称"));
+    view->collapse(model->indexOf(pending));
+    view->expand(model->indexOf(pending));
+    tree.Invalidate();
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(view->isExpanded(model->indexOf(pending)));
+    // Expanding a subtree adds the children of the pending nodes in it.
+    TFundRightNode* later = tree.AddChild(top, node(0, "9", {0, 0, 0, 0, 0}));
+    later->Pending = true;
+    ExpandSubtree(tree, top, true);
+    EXPECT_EQ(loads, 2);
+    ASSERT_EQ(later->Children.size(), 1U);
+    EXPECT_TRUE(later->Children.front()->Children.front()->Expanded);
+    EXPECT_TRUE(view->isExpanded(model->indexOf(later->Children.front().get())));
+    delete view;
+}
+
 TEST(VTreePublicViewTest, AClickOnAStateIconReportsItsColumnAndFocusesTheNode) {
     TGroupRightTree tree;
     TRightNode<TGroupRight>* top = tree.AddChild(nullptr, TGroupRight{});
@@ -80,7 +123,7 @@ TEST(VTreePublicViewTest, AClickOnAStateIconReportsItsColumnAndFocusesTheNode) {
 
 TEST(VTreePublicViewTest, TheFillProgressShowsAWaitBoxUntilTheFillEnds) {
     QWidget owner;
-    TFillWaitBox box(&owner);
+    TFillWaitBox box(&owner, std::chrono::milliseconds(40), std::chrono::milliseconds(0));
     box(QStringLiteral(" 正在准备基金数据...."), 1, 4);
     ASSERT_EQ(owner.findChildren<TfrmWaitTipBox*>().size(), 1);
     box(QStringLiteral(" 正在准备基金数据...."), 2, 4);
@@ -90,13 +133,43 @@ TEST(VTreePublicViewTest, TheFillProgressShowsAWaitBoxUntilTheFillEnds) {
     EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
 }
 
+TEST(VTreePublicViewTest, AFillShorterThanTheDelayShowsNoWaitBox) {
+    QWidget owner;
+    TFillWaitBox box(&owner, std::chrono::milliseconds(0), std::chrono::hours(1));
+    for (int row = 0; row <= 100; ++row)
+        box(QStringLiteral(" 正在准备基金数据...."), row, 100);
+    EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
+    box(QString(), 0, 0);
+    TFillWaitBox shown(&owner, std::chrono::milliseconds(0), std::chrono::milliseconds(30));
+    shown(QStringLiteral(" 正在准备基金数据...."), 1, 100);
+    EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
+    QTest::qWait(40);
+    shown(QStringLiteral(" 正在准备基金数据...."), 2, 100);
+    ASSERT_EQ(owner.findChildren<TfrmWaitTipBox*>().size(), 1);
+    EXPECT_EQ(owner.findChild<TfrmWaitTipBox*>()->PrgBar->value(), 2);
+    shown(QString(), 0, 0);
+}
+
 TEST(VTreePublicViewTest, TheFillGaugeMovesAtEachPercentAndAtTheLastRow) {
     QWidget owner;
-    TFillWaitBox box(&owner);
+    TFillWaitBox box(&owner, std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     const QString text = QStringLiteral(" 正在准备基金数据....");
     const auto gauge = [&owner] { return owner.findChild<TfrmWaitTipBox*>()->PrgBar->value(); };
     // (row, gauge after it) of a fill of 1001 rows.
     const std::pair<int, int> steps[] = {{1, 1}, {9, 1}, {10, 1}, {11, 11}, {12, 11}, {1000, 1000}, {1001, 1001}};
+    for (const auto& [row, shown] : steps) {
+        box(text, row, 1001);
+        EXPECT_EQ(gauge(), shown) << row;
+    }
+    box(QString(), 0, 0);
+}
+
+TEST(VTreePublicViewTest, TheFillGaugeWaitsItsIntervalBetweenMovesButNotForTheLastRow) {
+    QWidget owner;
+    TFillWaitBox box(&owner, std::chrono::hours(1), std::chrono::milliseconds(0));
+    const QString text = QStringLiteral(" 正在准备基金数据....");
+    const auto gauge = [&owner] { return owner.findChild<TfrmWaitTipBox*>()->PrgBar->value(); };
+    const std::pair<int, int> steps[] = {{1, 1}, {11, 1}, {500, 1}, {1000, 1}, {1001, 1001}};
     for (const auto& [row, shown] : steps) {
         box(text, row, 1001);
         EXPECT_EQ(gauge(), shown) << row;

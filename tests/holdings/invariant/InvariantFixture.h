@@ -8,14 +8,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/middleware/CashAvailability.h"
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/ExchangeServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/MoveAssetServices.h"
+#include "platform/middleware/MoveEnableCashServices.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockServices.h"
 #include "tests/common/CommonFixture.h"
 
@@ -69,6 +72,7 @@ protected:
         mavu::memtable::clearAll();
         registerCashServices();
         registerMoveAssetServices();
+        registerMoveEnableCashServices();
         registerExchangeServices();
         registerStockServices();
         registerInstanceMoveServices();
@@ -81,6 +85,7 @@ protected:
         unregisterInstanceMoveServices();
         unregisterStockServices();
         unregisterExchangeServices();
+        unregisterMoveEnableCashServices();
         unregisterMoveAssetServices();
         unregisterCashServices();
         CommonFixture::TearDown();
@@ -175,9 +180,24 @@ protected:
         return fields;
     }
 
-    /// The balance tables and the number of operation rows.
+    /// The T+0 and T+1 available of every unit in each currency it holds or moves, "unit|currency|T+0|T+1".
+    QStringList available() {
+        QStringList lines;
+        for (const auto& [unit, cash] : AvailableCashOf(database(), true, {11, 12, 21})) {
+            for (const AvailableCash& currency : cash) {
+                lines.append(QStringLiteral("%1|%2|%3|%4")
+                                 .arg(unit)
+                                 .arg(currency.currency, AmountText(currency.t0), AmountText(currency.t1)));
+            }
+        }
+        lines.sort();
+        return lines;
+    }
+
+    /// The balance tables, the available cash and the number of operation rows.
     TableRows tables() {
         return {
+            {"available", available()},
             {"tassetday", rows(QStringLiteral("select l_asset_id, vc_currency_no, en_current_cash, "
                                               "en_frozen_balance, en_unfrozen_balance from tassetday order by 1, "
                                               "2"))},
@@ -201,9 +221,20 @@ protected:
                                                "dual"))}};
     }
 
-    /// Sums of the figures an internal move keeps: cash per currency, combi holdings per security and flag.
+    /// Sums of the figures an internal move keeps: cash and T+1 available per currency, combi holdings per security and
+    /// flag.
     QStringList totals() {
-        return rows(QStringLiteral("select vc_currency_no, sum(en_current_cash), sum(nvl(en_current_cash, 0) - "
+        std::map<QString, qint64> tPlusOne;
+        for (const QString& line : available()) {
+            const QStringList f = line.split(u'|');
+            tPlusOne[f[1]] += Fixed(f[3]);
+        }
+        QStringList sums;
+        for (const auto& [currency, sum] : tPlusOne) {
+            sums.append(currency + QStringLiteral(" T+1 ") + FixedText(sum));
+        }
+        return sums +
+               rows(QStringLiteral("select vc_currency_no, sum(en_current_cash), sum(nvl(en_current_cash, 0) - "
                                    "nvl(en_frozen_balance, 0) + nvl(en_unfrozen_balance, 0)) from tassetday group by "
                                    "vc_currency_no order by 1")) +
                rows(QStringLiteral("select nvl(c_position_flag, '1'), sum(l_current_amount), sum(nvl(l_current_amount, "

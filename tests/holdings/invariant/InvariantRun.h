@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,80 @@ protected:
     }
 
 public:
+    /// How a cash leg moves the available cash: an immediate transfer moves cash; a forward one (influencing only the
+    /// decreasing side's T+0) and a move of available cash (181) move the available only; a give-back (182) undoes
+    /// part of a 181.
+    enum class LegKind { Immediate, Forward, Available, GiveBack };
+    struct CashLeg {
+        int from;
+        int to;
+        QString currency;
+        QString amount;
+    };
+
+    /// Each unit's T+0 and T+1 available moved by exactly its legs, and the source of a forward leg or of a 181 keeps
+    /// its T+1 at 0 or more (an immediate leg's source keeps its usable cash, which every step checks).
+    void checkLegs(const TableRows& before, const TableRows& after, const std::vector<CashLeg>& legs, LegKind kind) {
+        std::map<QStringList, std::pair<qint64, qint64>> changes;
+        const qint64 sign = kind == LegKind::GiveBack ? -1 : 1;
+        for (const CashLeg& leg : legs) {
+            const qint64 amount = sign * Fixed(leg.amount);
+            auto& from = changes[{QString::number(leg.from), leg.currency}];
+            auto& to = changes[{QString::number(leg.to), leg.currency}];
+            from.first -= amount;
+            from.second -= amount;
+            to.first += kind == LegKind::Forward ? 0 : amount;
+            to.second += amount;
+        }
+        for (const auto& [key, change] : changes) {
+            changedBy(before, after, "available", key, 2, change.first, "AvailableEffect");
+            changedBy(before, after, "available", key, 3, change.second, "AvailableEffect");
+        }
+        if (kind == LegKind::GiveBack || kind == LegKind::Immediate) {
+            return;
+        }
+        for (const CashLeg& leg : legs) {
+            const QStringList source = {QString::number(leg.from), leg.currency};
+            check(cell(after, "available", source, 3) >= 0, "SourceKeepsItsTPlusOne", source.join(u'/'));
+        }
+    }
+
+    /// A move of available cash (181) of the legs into units of `targetFund` (unit n of the fixture is of fund n / 10).
+    Reply moveAvailable(const std::vector<CashLeg>& legs, int targetFund) {
+        Fields fields = {{"vc_busin_opflag", "181"},
+                         {"l_target_fund", QString::number(targetFund)},
+                         {"l_count", QString::number(legs.size())}};
+        QStringList labels;
+        for (size_t i = 0; i < legs.size(); ++i) {
+            const CashLeg& leg = legs[i];
+            fields.emplace_back(QStringLiteral("vc_record%1").arg(i), QStringLiteral("%1|%2|%3|%4|%5")
+                                                                          .arg(leg.from)
+                                                                          .arg(leg.to)
+                                                                          .arg(leg.currency, leg.amount)
+                                                                          .arg(leg.from / 10));
+            labels.append(QStringLiteral("%1>%2 %3 %4").arg(leg.from).arg(leg.to).arg(leg.currency, leg.amount));
+        }
+        return step(QStringLiteral("available move %1").arg(labels.join(QStringLiteral(", "))), "svc_MvEnCash", fields,
+                    true, [&](const TableRows& before, const TableRows& after) {
+                        check(after.at("tassetday") == before.at("tassetday"), "AvailableMoveMovesNoCash", m_label);
+                        checkLegs(before, after, legs, LegKind::Available);
+                    });
+    }
+
+    /// Gives back `amount` of the open available move `businNo|batchNo`, then the same again, which must be refused.
+    Reply giveBackAvailable(const QString& move, const CashLeg& leg) {
+        const Fields fields = {{"vc_busin_opflag", "182"}, {"l_count", "1"}, {"vc_record0", move + u'|' + leg.amount}};
+        const Reply first = step(QStringLiteral("available give back %1 %2").arg(move, leg.amount), "svc_MvEnCash",
+                                 fields, true, [&](const TableRows& before, const TableRows& after) {
+                                     checkLegs(before, after, {leg}, LegKind::GiveBack);
+                                 });
+        if (!first.refused()) {
+            step(QStringLiteral("available give back again %1").arg(move), "svc_MvEnCash", fields, true,
+                 [&](const TableRows&, const TableRows&) { violated("GiveBackOnce", m_label); });
+        }
+        return first;
+    }
+
     /// A cost adjustment (209) of the long holding on the bases of the text, with its new-basis change.
     void adjustCost(int combi, const QString& code, const QString& bases, const QString& cost, const QString& costNew) {
         const QStringList key = {QString::number(combi), code, "1"};

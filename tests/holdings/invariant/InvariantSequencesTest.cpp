@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_FALSE(r.freezeStock("204", 112, QStringLiteral("S1"), 10).refused());
                          EXPECT_EQ(r.giveBackTwice(move), QStringLiteral("15.00"));
                      }},
+        // Unit 12 holds 50,000: a move of 30,000 of its available cash leaves 20,000 to move until it is given back.
+        SequenceCase{"AvailableMovesWithinTPlusOne",
+                     [](InvariantRun& r) {
+                         const QString batch = r.moveAvailable({{12, 11, "CNY", "30000"}}, 1).item("l_batch_no");
+                         EXPECT_EQ(r.moveAvailable({{12, 11, "CNY", "10000"}, {12, 11, "CNY", "10000.01"}}, 1).text,
+                                   QStringLiteral("划转金额大于T+1可用金额!!"));
+                         EXPECT_FALSE(r.giveBackAvailable(batch + u'|' + batch, {12, 11, "CNY", "30000"}).refused());
+                         EXPECT_FALSE(r.moveAvailable({{12, 11, "CNY", "50000"}}, 1).refused());
+                     }},
         // Holding detail 702 of F1 has 5 of its 10 lots un-closed.
         SequenceCase{"FuturesDecreaseBeyondTheDetail",
                      [](InvariantRun& r) {

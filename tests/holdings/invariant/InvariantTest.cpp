@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,19 +69,25 @@ public:
              [&](const TableRows&, const TableRows&) { violated("GiveBackOnce", record[0]); });
     }
 
+    /// A transfer between two units, effective today or (one in three) tomorrow.
     void cashMove() {
         const int from = pick(0, 2);
         int to = pick(0, 1);
         to = to >= from ? to + 1 : to;
-        const QString amount = money(from == 0 ? 60000 : 20000);
-        step(QStringLiteral("cash move %1 -> %2 %3").arg(kUnits[from]).arg(kUnits[to]).arg(amount), "svc_move_asset",
+        const bool forward = pick(0, 2) == 0;
+        const CashLeg leg = {kUnits[from], kUnits[to], QStringLiteral("CNY"), money(from == 0 ? 60000 : 20000)};
+        step(QStringLiteral("cash move %1 -> %2 %3%4")
+                 .arg(leg.from)
+                 .arg(leg.to)
+                 .arg(leg.amount, forward ? QStringLiteral(" tomorrow") : QString()),
+             "svc_move_asset",
              {{"l_busin_no", "0"},
               {"l_batch_no", "0"},
               {"l_date", "20261224"},
               {"l_fund_id", QString::number(kUnitFunds[from])},
-              {"l_asset_id", QString::number(kUnits[from])},
+              {"l_asset_id", QString::number(leg.from)},
               {"l_target_fund", QString::number(kUnitFunds[to])},
-              {"l_operate_enable_date", "20261224"},
+              {"l_operate_enable_date", forward ? QStringLiteral("20261225") : QStringLiteral("20261224")},
               {"c_enable_point", "1"},
               {"l_operate_disable_date", "0"},
               {"c_check_flag", "2"},
@@ -90,18 +97,22 @@ public:
               {"c_influence_t0", "2"},
               {"c_print_payment_paper", pick(0, 1) == 0 ? QStringLiteral("1") : QStringLiteral("0")},
               {"l_Count", "1"},
-              {"vc_exchange_string", QStringLiteral("0|%1|%2|%3|").arg(kUnits[from]).arg(kUnits[to]).arg(amount)}},
-             true);
+              {"vc_exchange_string", QStringLiteral("0|%1|%2|%3|").arg(leg.from).arg(leg.to).arg(leg.amount)}},
+             true, [&](const TableRows& before, const TableRows& after) {
+                 checkLegs(before, after, {leg}, forward ? LegKind::Forward : LegKind::Immediate);
+             });
     }
 
     /// A batch of two transfers (112) between units of both funds, in CNY or, from unit 11, in USD: applied at once,
     /// or with the cash window's review on passed by 1002, then passed again.
     void batchCashMove() {
         const bool reviewed = pick(0, 1) == 0;
+        const bool forward = pick(0, 2) == 0;
+        const LegKind kind = forward ? LegKind::Forward : LegKind::Immediate;
         Fields fields = {{"l_busin_no", "0"},
                          {"l_batch_no", "0"},
                          {"l_date", "20261224"},
-                         {"l_operate_enable_date", "20261224"},
+                         {"l_operate_enable_date", forward ? QStringLiteral("20261225") : QStringLiteral("20261224")},
                          {"c_enable_point", "1"},
                          {"l_operate_disable_date", "0"},
                          {"c_check_flag", "2"},
@@ -109,24 +120,34 @@ public:
                          {"vc_memo", QStringLiteral("批量划转")},
                          {"c_influence_t0", "2"},
                          {"l_Count", "2"}};
-        QStringList legs;
+        std::vector<CashLeg> legs;
+        QStringList labels;
         for (int i = 0; i < 2; ++i) {
             const int from = pick(0, 2);
             int to = pick(0, 1);
             to = to >= from ? to + 1 : to;
             const QString currency = from == 0 && pick(0, 1) == 0 ? QStringLiteral("USD") : QStringLiteral("CNY");
-            legs.append(QStringLiteral("%1>%2 %3").arg(kUnits[from]).arg(kUnits[to]).arg(currency));
-            fields.emplace_back(QStringLiteral("vc_move_new_info%1").arg(i),
-                                QStringLiteral("%1|%2|%3|%4|%5|%6|0")
-                                    .arg(kUnitFunds[from])
-                                    .arg(kUnits[from])
-                                    .arg(kUnitFunds[to])
-                                    .arg(kUnits[to])
-                                    .arg(currency, money(from == 0 ? 8000 : 3000)));
+            legs.push_back({kUnits[from], kUnits[to], currency, money(from == 0 ? 8000 : 3000)});
+            labels.append(
+                QStringLiteral("%1>%2 %3 %4").arg(kUnits[from]).arg(kUnits[to]).arg(currency, legs[i].amount));
+            fields.emplace_back(QStringLiteral("vc_move_new_info%1").arg(i), QStringLiteral("%1|%2|%3|%4|%5|%6|0")
+                                                                                 .arg(kUnitFunds[from])
+                                                                                 .arg(kUnits[from])
+                                                                                 .arg(kUnitFunds[to])
+                                                                                 .arg(kUnits[to])
+                                                                                 .arg(currency, legs[i].amount));
         }
         setParameter(30206, reviewed ? QStringLiteral("1") : QStringLiteral("0"));
-        const Reply entered = step(QStringLiteral("batch cash move %1").arg(legs.join(QStringLiteral(", "))),
-                                   "svc_move_asset", fields, true);
+        const Reply entered =
+            step(QStringLiteral("batch cash move %1%2")
+                     .arg(labels.join(QStringLiteral(", ")), forward ? QStringLiteral(" tomorrow") : QString()),
+                 "svc_move_asset", fields, true, [&](const TableRows& before, const TableRows& after) {
+                     if (reviewed) {
+                         check(after.at("available") == before.at("available"), "PendingChangesNothing", m_label);
+                     } else {
+                         checkLegs(before, after, legs, kind);
+                     }
+                 });
         setParameter(30206, QStringLiteral("0"));
         if (!reviewed || entered.refused()) {
             return;
@@ -136,10 +157,38 @@ public:
                              {"l_batch_no", entered.item("l_batch_no")},
                              {"c_check_flag", "3"},
                              {"vc_check_memo", QStringLiteral("同意")}};
-        step(QStringLiteral("pass batch %1").arg(entered.item("l_batch_no")), "svc_move_asset", pass, true);
+        step(QStringLiteral("pass batch %1").arg(entered.item("l_batch_no")), "svc_move_asset", pass, true,
+             [&](const TableRows& before, const TableRows& after) { checkLegs(before, after, legs, kind); });
         step(QStringLiteral("pass batch again %1").arg(entered.item("l_batch_no")), "svc_move_asset", pass, true,
              [&](const TableRows&, const TableRows&) { violated("SecondPassChangesNothing", m_label); });
         login(1001);
+    }
+
+    /// A move of available cash from one or two units into another unit of one fund, in CNY or, from unit 11, in USD.
+    void availableMove() {
+        const int to = pick(0, 2);
+        std::vector<CashLeg> legs;
+        for (int i = pick(1, 2); i > 0; --i) {
+            int from = pick(0, 1);
+            from = from >= to ? from + 1 : from;
+            const QString currency = from == 0 && pick(0, 1) == 0 ? QStringLiteral("USD") : QStringLiteral("CNY");
+            legs.push_back({kUnits[from], kUnits[to], currency, money(from == 0 ? 60000 : 20000)});
+        }
+        moveAvailable(legs, kUnitFunds[to]);
+    }
+
+    /// Gives back part or all (or, one in five, more) of a random open move of available cash.
+    void availableGiveBack() {
+        const QStringList moves = rows(QStringLiteral(
+            "select l_busin_no || '|' || l_batch_no, l_asset_id, l_target_asset, vc_currency_no, en_occur_balance "
+            "from tcashbusiness where vc_busin_opflag = '181' and c_return_deal_flag = '0' order by l_busin_no"));
+        if (moves.isEmpty()) {
+            return availableMove();
+        }
+        const QStringList m = moves[pick(0, int(moves.size()) - 1)].split(u'|');
+        const double occurred = double(Fixed(m[5])) / 10000.0;
+        giveBackAvailable(m[0] + u'|' + m[1],
+                          {m[2].toInt(), m[3].toInt(), m[4], money(pick(0, 4) == 0 ? occurred * 1.2 : occurred)});
     }
 
     void exchange() {
@@ -344,13 +393,14 @@ const int RandomOperations::kCombis[4] = {111, 112, 121, 211};
 TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
     m_random.seed(GetParam());
     const std::function<void(RandomOperations&)> operations[] = {
-        &RandomOperations::cashAdjust,     &RandomOperations::cashFreeze,     &RandomOperations::cashCancel,
-        &RandomOperations::cashMove,       &RandomOperations::exchange,       &RandomOperations::stockAdjust,
-        &RandomOperations::stockFreeze,    &RandomOperations::stockCancel,    &RandomOperations::stockMove,
-        &RandomOperations::batchMove,      &RandomOperations::costAdjust,     &RandomOperations::usableMove,
-        &RandomOperations::giveBack,       &RandomOperations::codeMerge,      &RandomOperations::instanceMove,
-        &RandomOperations::instanceMove,   &RandomOperations::instanceAdjust, &RandomOperations::combiMerge,
-        &RandomOperations::reviewedAdjust, &RandomOperations::batchCashMove,  &RandomOperations::futuresOperation};
+        &RandomOperations::cashAdjust,     &RandomOperations::cashFreeze,       &RandomOperations::cashCancel,
+        &RandomOperations::cashMove,       &RandomOperations::exchange,         &RandomOperations::stockAdjust,
+        &RandomOperations::stockFreeze,    &RandomOperations::stockCancel,      &RandomOperations::stockMove,
+        &RandomOperations::batchMove,      &RandomOperations::costAdjust,       &RandomOperations::usableMove,
+        &RandomOperations::giveBack,       &RandomOperations::codeMerge,        &RandomOperations::instanceMove,
+        &RandomOperations::instanceMove,   &RandomOperations::instanceAdjust,   &RandomOperations::combiMerge,
+        &RandomOperations::reviewedAdjust, &RandomOperations::batchCashMove,    &RandomOperations::futuresOperation,
+        &RandomOperations::availableMove,  &RandomOperations::availableGiveBack};
     const int kinds = int(std::size(operations));
     while (m_step < 1000 && !HasFailure()) {
         operations[pick(0, kinds - 1)](*this);

@@ -106,6 +106,25 @@ TEST_F(InstanceMoveServiceTest, AMoveBeyondTheUnfrozenQuantityOrFromNoHoldingIsR
     EXPECT_EQ(instanceRows(), QStringList({"1|101|S1|100|1800", "1|101|SR|4|400000", "2|101|S1|30|360"}));
 }
 
+TEST_F(InstanceMoveServiceTest, AQuantityIsReadAndMovedWithEveryDigit) {
+    execute(QStringLiteral("update tinstancestock set l_current_amount = 9007199254740993, l_freezed_amount = 0, "
+                           "l_buy_amount = 0 where l_batch_serial_no = 1 and vc_inter_code = 'S1'"));
+    const QString record = QStringLiteral("1|101|H1|T1|S1|1|2-最新价|12.5|1|2|101|%1");
+    const TqmPackage refused = move(
+        {record.arg(QStringLiteral("1e2")), record.arg(QStringLiteral("10.5")), record.arg(QStringLiteral("nan"))});
+    QStringList failures;
+    for (int j = 0; j < 3; ++j) {
+        QString failure;
+        refused.GetItem(QStringLiteral("vc_record_%1").arg(j), failure);
+        failures.append(failure);
+    }
+    EXPECT_EQ(failures, QStringList({"0|划转数量[1e2]有误", "1|划转数量[10.5]有误", "2|划转数量[nan]有误"}));
+    move({record.arg(QStringLiteral("9007199254740993"))});
+    EXPECT_EQ(rows(QStringLiteral("select l_batch_serial_no, l_current_amount from tinstancestock where vc_inter_code "
+                                  "= 'S1' and l_batch_serial_no in (1, 2) order by 1")),
+              QStringList({"1|0", "2|9007199254741023"}));
+}
+
 TEST_F(InstanceMoveServiceTest, AnOperatorWithoutTheGroupsRightMovesNothing) {
     login(1003);
     const TqmPackage reply = move({QString::fromUtf8(kS1To2)});
