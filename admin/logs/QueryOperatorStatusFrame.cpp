@@ -57,10 +57,21 @@ QString loginState(const QString& state, const TRowField& row) {
     return LoginStateText(found, name, serverDate, serverTime);
 }
 
+/// The login operator's organisation restriction of the list (alias B: toperator); empty for organisation 0.
+QString orgRestriction() {
+    const QString login = CheckedInteger(GetLoginOperNo(), QStringLiteral("操作员"));
+    if (ExecuteSQL(QStringLiteral("select L_ORG_ID from TOPERATOR where L_OPERATOR_NO = ") + login).toString() ==
+        u"0") {
+        return QString();
+    }
+    return QStringLiteral(" and B.L_ORG_ID in (select B.L_ORG_ID from TOPERATOR B where B.L_OPERATOR_NO = ") + login +
+           QStringLiteral(")");
+}
+
 TListFrameDescription description() {
     return {
         .name = QStringLiteral("fmQueryOperatorStatus"),
-        .listSQL = QString::fromUtf8(kListSelect),
+        .listSQL = QString::fromUtf8(kListSelect) + orgRestriction(),
         .table = DescribeTable("TUSERSTATE", "L_LOGIN_ID", "L_OPERATOR_NO"),
         .columns = {GridColumn(u"操作员代码", "L_OPERATOR_NO", 80), GridColumn(u"操作员姓名", "VC_OPERATOR_NAME", 90),
                     GridColumn(u"登录日期", "L_LOGIN_DATE", 85), GridColumn(u"登录时间", "L_LOGIN_TIME", 70),
@@ -149,15 +160,7 @@ TQueryOperatorStatusFrameFrm::TQueryOperatorStatusFrameFrm(QWidget* owner)
 
 void TQueryOperatorStatusFrameFrm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    const QString login = CheckedInteger(GetLoginOperNo(), QStringLiteral("操作员"));
-    m_orgRestriction.clear();
-    if (ExecuteSQL(QStringLiteral("select L_ORG_ID from TOPERATOR where L_OPERATOR_NO = ") + login).toString() !=
-        u"0") {
-        m_orgRestriction = QStringLiteral(" and B.L_ORG_ID in (select B.L_ORG_ID from TOPERATOR B where "
-                                          "B.L_OPERATOR_NO = ") +
-                           login + QStringLiteral(")");
-        queryInfo->SQL().Add(m_orgRestriction);
-    }
+    m_orgRestriction = orgRestriction();
     buildTree();
 }
 

@@ -59,7 +59,7 @@ QString roleType(const QString& org) {
                          : QStringLiteral("公司内部");
 }
 
-TListFrameDescription description() {
+TListFrameDescription description(TfmRoleManage* frame) {
     return {
         .name = QStringLiteral("fmRoleManage"),
         .listSQL = QStringLiteral(" select ") + QLatin1String(kFields) +
@@ -82,7 +82,10 @@ TListFrameDescription description() {
               [](const QString& value, const TRowField&) { return roleNames(value); }},
              {QStringLiteral("inroletype"),
               [](const QString&, const TRowField& row) { return roleType(row(QStringLiteral("L_ORG_ID"))); }}},
-        .dialogs = {ShowRoleQueryDlg, {}},
+        .dialogs = {ShowRoleQueryDlg, RoleEditDialog([frame](const QString& id) {
+                        if (frame->FHostHandle)
+                            frame->FHostHandle(id);
+                    })},
         .caption = QStringLiteral("角色"),
         .orderBy = QStringLiteral(" order by l_role_id "),
         .reviewParameter = 30103,
@@ -113,7 +116,7 @@ void reroute(QToolButton* button, QObject* frame, const std::function<void()>& h
 MAVU_REGISTER_FRAME(TfmRoleManage)
 
 TfmRoleManage::TfmRoleManage(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner, description()),
+    : TfmBaseMgntTemplateFrame(owner, description(this)),
       btnRight(NewBarButton(tbrExtraBtn, QStringLiteral("btnRight"), QStringLiteral(" 权限(&R) "))),
       btnRightExport(NewBarButton(tbrExtraBtn, QStringLiteral("btnRightExport"), QStringLiteral("权限导出(&Q)"))) {
     btnBaseCopy->setText(QStringLiteral(" 权限复制(&G) "));
@@ -156,10 +159,6 @@ TfmRoleManage::TfmRoleManage(QWidget* owner)
 
 void TfmRoleManage::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowRoleQueryDlg, RoleEditDialog([this](const QString& id) {
-                       if (FHostHandle)
-                           FHostHandle(id);
-                   }));
     EntityCaption = QStringLiteral("角色");
     ContinueAdd = true;
     ShowCopy = true;

@@ -43,6 +43,15 @@ TRivalGroupOwner LoginRivalGroupOwner() {
     return owner;
 }
 
+TRivalGroupOwner SetUpRivalGroupOwner(QString& dialogText, std::initializer_list<TDBGridEh*> grids) {
+    const TRivalGroupOwner owner = LoginRivalGroupOwner();
+    dialogText = OwnerDialogText(owner);
+    for (TDBGridEh* grid : grids) {
+        HideOwnerColumns(*grid, owner);
+    }
+    return owner;
+}
+
 QString OwnerDialogText(const TRivalGroupOwner& owner) {
     QString text = (owner.orgRestricted ? QStringLiteral("True") : QStringLiteral("False")) + u'|' + owner.orgId;
     if (owner.deptOn) {
@@ -76,6 +85,10 @@ QString OwnerRestriction(const QString& orgId, bool deptOn, const QString& deptI
         where += QStringLiteral(" and l_dept_id = ") + ColumnLiteral(false, deptId) + u' ';
     }
     return where;
+}
+
+QString OwnerRestriction(const TRivalGroupOwner& owner) {
+    return owner.orgRestricted ? OwnerRestriction(owner.orgId, owner.deptOn, owner.deptId) : QString();
 }
 
 QString OrganisationItemsSQL() {

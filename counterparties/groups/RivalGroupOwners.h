@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 
 #include "framework/templates/GridFieldTexts.h"
@@ -22,6 +24,9 @@ struct TRivalGroupOwner {
 };
 
 TRivalGroupOwner LoginRivalGroupOwner();
+/// A frame's owner as its DoInit sets it up: the login operator's, its dialog text into `dialogText` and the owner
+/// columns of `grids` hidden.
+TRivalGroupOwner SetUpRivalGroupOwner(QString& dialogText, std::initializer_list<TDBGridEh*> grids);
 /// The dialog text the frames hand their dialogs: "True" or "False", "|", the organisation, and with departments
 /// "|" and the department.
 QString OwnerDialogText(const TRivalGroupOwner& owner);
@@ -32,6 +37,8 @@ TFieldTexts OwnerFieldTexts();
 
 /// The organisation (and, with `deptOn`, department) restriction of a list of rows owned by them.
 QString OwnerRestriction(const QString& orgId, bool deptOn, const QString& deptId);
+/// The restriction of a list to `owner`'s rows; empty when the owner is not restricted.
+QString OwnerRestriction(const TRivalGroupOwner& owner);
 
 /// The organisations of the owner pickers.
 QString OrganisationItemsSQL();

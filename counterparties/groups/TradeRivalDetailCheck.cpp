@@ -36,32 +36,15 @@ void TTradeRivalDetailSet::changeTicks(int (*change)(int tick)) {
     FCheckedCount += ChangeReviewTicks(*queryChkInfo, change);
 }
 
-void TTradeRivalDetailSet::mniSelectAllClick() {
-    changeTicks(TickAll);
-}
-
-void TTradeRivalDetailSet::mniNoneSelectClick() {
-    changeTicks(TickNone);
-}
-
-void TTradeRivalDetailSet::mniNotSelectClick() {
-    changeTicks(TickInverted);
-}
-
 void TTradeRivalDetailSet::dbgridEhChkInfoCellClick(int column) {
-    if (!queryChkInfo->Active() || queryChkInfo->IsEmpty() ||
-        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
-        return;
-    }
-    FCheckedCount += ToggleReviewTick(*queryChkInfo);
+    FCheckedCount += ClickReviewTick(*dbgridEhChkInfo, *queryChkInfo, column);
 }
 
 void TTradeRivalDetailSet::dbgridEhChkInfoDblClick() {
     if (!queryChkInfo->Active() || queryChkInfo->IsEmpty() || !btnCheck->isEnabled()) {
         return;
     }
-    mniNoneSelectClick();
-    SetDialogFuncs(ShowRivalMemberQueryDlg, ShowRivalMemberCheckDlg);
+    changeTicks(TickNone);
     TfmBaseMgntTemplateFrame::btnCheckClick();
 }
 
@@ -81,8 +64,7 @@ bool TTradeRivalDetailSet::ticksOwnEntry() const {
 
 void TTradeRivalDetailSet::btnCheckClick() {
     if (FCheckedCount <= 1) {
-        mniNoneSelectClick();
-        SetDialogFuncs(ShowRivalMemberQueryDlg, ShowRivalMemberCheckDlg);
+        changeTicks(TickNone);
         TfmBaseMgntTemplateFrame::btnCheckClick();
         return;
     }

@@ -17,6 +17,7 @@
 #include "counterparties/groups/objTradeRivalDetailImport.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/ReviewTicks.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SqlLiteral.h"
@@ -90,7 +91,7 @@ TListFrameDescription description() {
                                    << GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
         .checkColumns = checkColumns(),
         .fieldTexts = {{QStringLiteral("l_add_date"), addDateText()}},
-        .dialogs = {ShowRivalMemberQueryDlg, ShowRivalMemberEditDlg},
+        .dialogs = {ShowRivalMemberQueryDlg, ShowRivalMemberEditDlg, ShowRivalMemberCheckDlg},
         .caption = QStringLiteral("交易对手分类明细"),
         .orderBy = QStringLiteral(" order by l_group_id,l_rival_id "),
         .reviewParameter = 60725,
@@ -127,7 +128,6 @@ TTradeRivalDetailSet::TTradeRivalDetailSet(QWidget* owner)
 
 void TTradeRivalDetailSet::connectCommands() {
     const std::pair<QToolButton*, void (TTradeRivalDetailSet::*)()> buttons[] = {
-        {btnAdd, &TTradeRivalDetailSet::btnAddClick},
         {btnCheck, &TTradeRivalDetailSet::btnCheckClick},
         {btnDelete, &TTradeRivalDetailSet::btnDeleteClick},
         {btnExport, &TTradeRivalDetailSet::btnExportClick},
@@ -136,9 +136,8 @@ void TTradeRivalDetailSet::connectCommands() {
         disconnect(button, &QToolButton::clicked, this, nullptr);
         connect(button, &QToolButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
     }
-    connect(mniSelectAll, &QAction::triggered, this, reported([this] { mniSelectAllClick(); }));
-    connect(mniNotSelect, &QAction::triggered, this, reported([this] { mniNotSelectClick(); }));
-    connect(mniNoneSelect, &QAction::triggered, this, reported([this] { mniNoneSelectClick(); }));
+    ConnectTickMenu(this, mniSelectAll, mniNoneSelect, mniNotSelect,
+                    [this](int (*change)(int)) { changeTicks(change); });
     connect(pgClient, &QTabWidget::currentChanged, this, [this] { FCheckedCount = 0; });
     disconnect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, nullptr);
     connect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, reported([this] { dbgridEhChkInfoDblClick(); }));
@@ -152,11 +151,6 @@ void TTradeRivalDetailSet::DoInit(const QString& params) {
     ReviewRight = QStringLiteral("8");
     CanCheck = HaveExtraRight(QStringLiteral("1604"), ReviewRight);
     FCheckedCount = 0;
-}
-
-void TTradeRivalDetailSet::btnAddClick() {
-    SetDialogFuncs(ShowRivalMemberQueryDlg, ShowRivalMemberEditDlg);
-    TfmBaseMgntTemplateFrame::btnAddClick();
 }
 
 void TTradeRivalDetailSet::btnDeleteClick() {

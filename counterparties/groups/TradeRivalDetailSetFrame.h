@@ -27,7 +27,6 @@ public:
     /// The member import, made on the first press and owned by the frame.
     TClsBase* FImport = nullptr;
 
-    void btnAddClick();
     void btnCheckClick();
     void btnDeleteClick();
     void btnExportClick();
@@ -35,9 +34,6 @@ public:
     void btnImportClick();
     /// Writes one sheet per group with its members to `fileName`; true when written.
     bool ExportToXls(const QString& fileName);
-    void mniSelectAllClick();
-    void mniNotSelectClick();
-    void mniNoneSelectClick();
     void dbgridEhChkInfoCellClick(int column);
     void dbgridEhChkInfoDblClick();
     /// Applies the decision `flag` ("2" approve, "3" refuse) to every ticked review row, in one block.

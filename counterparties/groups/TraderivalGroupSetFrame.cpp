@@ -61,13 +61,7 @@ void TTraderivalGroupSet::connectCommands() {
 
 void TTraderivalGroupSet::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    const TRivalGroupOwner owner = LoginRivalGroupOwner();
-    FOrgId = owner.orgId;
-    FOrgRestricted = owner.orgRestricted;
-    FDeptOn = owner.deptOn;
-    FDeptId = owner.deptId;
-    DialogText = OwnerDialogText(owner);
-    HideOwnerColumns(*dbgridEhInfo, owner);
+    FOwner = SetUpRivalGroupOwner(DialogText, {dbgridEhInfo});
     CanEdit = true;
     btnAdd->setEnabled(true);
     FModifying = false;
@@ -78,9 +72,7 @@ void TTraderivalGroupSet::DoInit(const QString& params) {
 // query dialog would otherwise list other organisations' groups.
 void TTraderivalGroupSet::DoBeforeQuery() {
     m_savedWhere = ListWhere;
-    if (FOrgRestricted) {
-        ListWhere += OwnerRestriction(FOrgId, FDeptOn, FDeptId);
-    }
+    ListWhere += OwnerRestriction(FOwner);
 }
 
 void TTraderivalGroupSet::DoAfterQuery() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counterparties/groups/RivalGroupOwners.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
 /// The rival groups ("交易对手分类维护"): added, modified and deleted without review, within the login operator's
@@ -9,10 +10,8 @@ class TTraderivalGroupSet : public TfmBaseMgntTemplateFrame {
 public:
     explicit TTraderivalGroupSet(QWidget* owner = nullptr);
 
-    QString FOrgId;
-    bool FOrgRestricted = false;
-    bool FDeptOn = false;
-    QString FDeptId;
+    /// The login operator's organisation and department, and whether the lists keep to them.
+    TRivalGroupOwner FOwner;
     /// Set while a group is modified or previewed: the counterparty window then leaves the member list alone.
     bool FModifying = false;
     bool FPreviewing = false;

@@ -32,28 +32,12 @@ void TfmTradeRivalMgntFrame::changeMarks(int (*change)(int mark)) {
     CheckedCount += ChangeReviewTicks(*queryChkInfo, change);
 }
 
-void TfmTradeRivalMgntFrame::mniSelectAllClick() {
-    changeMarks(TickAll);
-}
-
-void TfmTradeRivalMgntFrame::mniNoneSelectClick() {
-    changeMarks(TickNone);
-}
-
-void TfmTradeRivalMgntFrame::mniNotSelectClick() {
-    changeMarks(TickInverted);
-}
-
 void TfmTradeRivalMgntFrame::dbgridEhChkInfoCellClick(int column) {
-    if (!queryChkInfo->Active() || queryChkInfo->IsEmpty() ||
-        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
-        return;
-    }
-    CheckedCount += ToggleReviewTick(*queryChkInfo);
+    CheckedCount += ClickReviewTick(*dbgridEhChkInfo, *queryChkInfo, column);
 }
 
 void TfmTradeRivalMgntFrame::dbgridEhChkInfoDblClick() {
-    mniNoneSelectClick();
+    changeMarks(TickNone);
     TfmBaseMgntTemplateFrame::btnCheckClick();
     reopenLists();
 }
@@ -79,7 +63,7 @@ void TfmTradeRivalMgntFrame::btnCheckClick() {
         batchCheck();
         return;
     }
-    mniNoneSelectClick();
+    changeMarks(TickNone);
     TfmBaseMgntTemplateFrame::btnCheckClick();
     // The decision changed the rival list too: both lists are read again, as after a batch.
     reopenLists();

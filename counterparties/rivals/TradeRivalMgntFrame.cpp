@@ -22,6 +22,7 @@
 #include "counterparties/traders/StockRivalTradersSetFrame.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/ReviewTicks.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "platform/controls/DBGridEh.h"
@@ -215,9 +216,8 @@ void TfmTradeRivalMgntFrame::connectCommands() {
         disconnect(button, &QToolButton::clicked, this, nullptr);
         connect(button, &QToolButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
     }
-    connect(mniSelectAll, &QAction::triggered, this, reported([this] { mniSelectAllClick(); }));
-    connect(mniNotSelect, &QAction::triggered, this, reported([this] { mniNotSelectClick(); }));
-    connect(mniNoneSelect, &QAction::triggered, this, reported([this] { mniNoneSelectClick(); }));
+    ConnectTickMenu(this, mniSelectAll, mniNoneSelect, mniNotSelect,
+                    [this](int (*change)(int)) { changeMarks(change); });
     connect(chkShowLogout, &QCheckBox::toggled, this, reported([this] { RefreshQuery(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TfmTradeRivalMgntFrame::pgClientChangeOwn);
     connect(pgcTraders, &QTabWidget::currentChanged, this, [this] {

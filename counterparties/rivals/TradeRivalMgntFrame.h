@@ -43,9 +43,6 @@ public:
     void btnCheckClick();
     void btnSyncClick();
     void btnImportClick();
-    void mniSelectAllClick();
-    void mniNotSelectClick();
-    void mniNoneSelectClick();
     void dbgridEhInfoMouseUp();
     void dbgridEhChkInfoCellClick(int column);
     void dbgridEhChkInfoDblClick();

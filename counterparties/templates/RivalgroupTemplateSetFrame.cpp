@@ -78,14 +78,7 @@ TRivalgroupTemplateSet::TRivalgroupTemplateSet(QWidget* owner)
 
 void TRivalgroupTemplateSet::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    const TRivalGroupOwner owner = LoginRivalGroupOwner();
-    FOrgId = owner.orgId;
-    FOrgRestricted = owner.orgRestricted;
-    FDeptOn = owner.deptOn;
-    FDeptId = owner.deptId;
-    DialogText = OwnerDialogText(owner);
-    HideOwnerColumns(*dbgridEhInfo, owner);
-    HideOwnerColumns(*dbgridEhChkInfo, owner);
+    FOwner = SetUpRivalGroupOwner(DialogText, {dbgridEhInfo, dbgridEhChkInfo});
     CanEdit = true;
     btnAdd->setEnabled(true);
     ReviewRight = QStringLiteral("a");
@@ -96,11 +89,9 @@ void TRivalgroupTemplateSet::DoInit(const QString& params) {
 void TRivalgroupTemplateSet::DoBeforeQuery() {
     m_savedWhere = ListWhere;
     m_savedCheckWhere = CheckWhere;
-    if (FOrgRestricted) {
-        const QString restriction = OwnerRestriction(FOrgId, FDeptOn, FDeptId);
-        ListWhere += restriction;
-        CheckWhere += restriction;
-    }
+    const QString restriction = OwnerRestriction(FOwner);
+    ListWhere += restriction;
+    CheckWhere += restriction;
 }
 
 void TRivalgroupTemplateSet::DoAfterQuery() {

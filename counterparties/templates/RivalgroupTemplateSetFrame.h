@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counterparties/groups/RivalGroupOwners.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
 class QToolButton;
@@ -13,10 +14,8 @@ class TRivalgroupTemplateSet : public TfmBaseMgntTemplateFrame {
 public:
     explicit TRivalgroupTemplateSet(QWidget* owner = nullptr);
 
-    QString FOrgId;
-    bool FOrgRestricted = false;
-    bool FDeptOn = false;
-    QString FDeptId;
+    /// The login operator's organisation and department, and whether the lists keep to them.
+    TRivalGroupOwner FOwner;
     QToolButton* btnImport;
     /// The template import, made on the first press and owned by the frame.
     TClsBase* FImport = nullptr;

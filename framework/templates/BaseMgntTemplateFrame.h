@@ -146,6 +146,8 @@ public:
     TSQLParams SQLParams;
     TQueryDialogFunc QueryDialogFunc;
     TEditDialogFunc EditDialogFunc;
+    /// The review's dialog when it is not the edit dialog.
+    TEditDialogFunc ReviewDialogFunc;
     bool CanEdit = false;
     bool CanCheck = false;
     /// The extra right of the frame's menu that CanCheck stands for; its edit dialog checks it again before a

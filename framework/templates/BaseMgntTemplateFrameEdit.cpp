@@ -98,7 +98,9 @@ TEditDlgParams TfmBaseMgntTemplateFrame::editParams(TEditMode mode, TQmDataSet* 
 }
 
 int TfmBaseMgntTemplateFrame::callEditDialog(QString& key, const TEditDlgParams& params) {
-    return EditDialogFunc(key, params, SQLParams, TEditDlgFlags{ReviewOn, SelfCheckAllowed, Param30101}, Logs);
+    const TEditDialogFunc& dialog =
+        params.Mode == TEditMode::Check && ReviewDialogFunc ? ReviewDialogFunc : EditDialogFunc;
+    return dialog(key, params, SQLParams, TEditDlgFlags{ReviewOn, SelfCheckAllowed, Param30101}, Logs);
 }
 
 void TfmBaseMgntTemplateFrame::afterEdit(TEditMode mode, const QString& key, bool fromEnd) {

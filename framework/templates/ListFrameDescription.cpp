@@ -37,6 +37,7 @@ void TfmBaseMgntTemplateFrame::applyDescribedSettings() {
         return;
     const TListFrameDescription& described = *m_description;
     SetDialogFuncs(described.dialogs.query, described.dialogs.edit);
+    ReviewDialogFunc = described.dialogs.review;
     EntityCaption = described.caption;
     ListOrderBy = described.orderBy;
     TitleLayoutMenu = described.titleLayoutMenu;

@@ -23,6 +23,8 @@
 struct TFrameDialogs {
     TQueryDialogFunc query{};
     TEditDialogFunc edit{};
+    /// The dialog the review opens; empty: the edit dialog.
+    TEditDialogFunc review{};
 };
 
 /// The template's dialog function of the edit dialog `Edit`, for a frame without a query dialog or whose query

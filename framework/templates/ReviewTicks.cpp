@@ -1,5 +1,9 @@
 #include "framework/templates/ReviewTicks.h"
 
+#include <QAction>
+
+#include "framework/templates/HandlerErrors.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QmDataSet.h"
 
@@ -47,4 +51,21 @@ int ToggleReviewTick(TQmDataSet& rows) {
     }
     SetReviewTick(rows, 1 - tick);
     return tick == 0 ? 1 : -1;
+}
+
+int ClickReviewTick(const TDBGridEh& grid, TQmDataSet& rows, int column) {
+    if (!rows.Active() || rows.IsEmpty() ||
+        grid.Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
+        return 0;
+    }
+    return ToggleReviewTick(rows);
+}
+
+void ConnectTickMenu(QObject* owner, QAction* all, QAction* none, QAction* inverted,
+                     const std::function<void(int (*)(int tick))>& change) {
+    const std::pair<QAction*, int (*)(int)> commands[] = {{all, TickAll}, {none, TickNone}, {inverted, TickInverted}};
+    for (const auto& command : commands) {
+        int (*tick)(int) = command.second;
+        QObject::connect(command.first, &QAction::triggered, owner, reported([change, tick] { change(tick); }));
+    }
 }

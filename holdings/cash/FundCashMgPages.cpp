@@ -13,6 +13,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
+#include "framework/templates/ColumnCaptions.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/CashWidgets.h"
@@ -369,14 +370,9 @@ void TfrFundCashMg::applyColumnSettings() {
         return;
     }
     const QString unitCaption = GetCombiCaption() + QStringLiteral("编号");
-    const auto retitle = [](TDBGridEh* grid, int index, const QString& caption) {
-        QList<TColumnEh> columns = grid->Columns();
-        columns[index].Caption = caption;
-        grid->setColumns(columns);
-    };
-    retitle(dbehCash, 5, unitCaption);
-    retitle(dbehSh, 9, unitCaption);
-    retitle(dbehSh, 11, QStringLiteral("目标") + unitCaption);
+    SetColumnCaption(*dbehCash, u"VC_ASSET_NAME", unitCaption);
+    SetColumnCaption(*dbehSh, u"VC_ASSET_NAME", unitCaption);
+    SetColumnCaption(*dbehSh, u"VC_TAR_ASSET_NAME", QStringLiteral("目标") + unitCaption);
 }
 
 void TfrFundCashMg::dsChkDataChange() {

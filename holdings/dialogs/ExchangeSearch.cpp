@@ -152,13 +152,13 @@ void TfrExchangeSearch::fmFundShValidate() {
 void TfrExchangeSearch::btnOkClick() {
     std::vector<TPickerRange> ranges;
     if (m_mode == 1) {
-        ranges = {{dtpMin, dtpMax, QStringLiteral("截止日期不能小于起始日期!")}};
+        ranges = {FinderRange(TFinderDate::Plain, dtpMin, dtpMax)};
     } else if (m_mode == 3) {
-        ranges = {{dtpOperMin, dtpOperMax, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtpChkMin, dtpchkMax, QStringLiteral("截止复核日期不能小于起始复核日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtpOperMin, dtpOperMax),
+                  FinderRange(TFinderDate::Review, dtpChkMin, dtpchkMax)};
     } else if (m_mode == 4) {
-        ranges = {{dtpMinSh, dtpMaxSh, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtpChkMinSh, dtpChkMaxSh, QStringLiteral("截止复核日期不能小于起始复核日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtpMinSh, dtpMaxSh),
+                  FinderRange(TFinderDate::Review, dtpChkMinSh, dtpChkMaxSh)};
     }
     if (CheckPickerRanges(ranges))
         accept();

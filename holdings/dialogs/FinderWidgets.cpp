@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 
 #include "common/comm/qmComm.h"
@@ -84,6 +85,18 @@ QStringList CurrenciesInUse() {
             items.append(currency.vc_currency_no + u'|' + currency.vc_currency_name);
     }
     return items;
+}
+
+TPickerRange FinderRange(TFinderDate kind, TQmDateTimePicker* start, TQmDateTimePicker* end) {
+    static const QHash<TFinderDate, QString> texts = {
+        {TFinderDate::Plain, QStringLiteral("截止日期不能小于起始日期!")},
+        {TFinderDate::Occur, QStringLiteral("截止发生日期不能小于起始发生日期!")},
+        {TFinderDate::Expiry, QStringLiteral("截止到期日期不能小于起始到期日期!")},
+        {TFinderDate::Review, QStringLiteral("截止复核日期不能小于起始复核日期!")},
+        {TFinderDate::Enable, QStringLiteral("截止操作生效日期不能小于起始操作生效日期!")},
+        {TFinderDate::EnableStart, QStringLiteral("截止操作生效日期不能小于初始操作生效日期!")},
+        {TFinderDate::DisableEnd, QStringLiteral("截止操作失效日期不能小于初始操作失效日期!")}};
+    return {start, end, texts.value(kind)};
 }
 
 bool CheckPickerRanges(const std::vector<TPickerRange>& ranges) {

@@ -50,6 +50,11 @@ struct TPickerRange {
     TQmDateTimePicker* end;
     QString message;
 };
+/// The dates a finder's panel bounds.
+enum class TFinderDate { Plain, Occur, Expiry, Review, Enable, EnableStart, DisableEnd };
+/// The range of `kind` from `start` to `end` with its text: "截止" + the dates + "不能小于起始" + the dates + "!"
+/// ("初始" for the enable-start and disable-end dates).
+TPickerRange FinderRange(TFinderDate kind, TQmDateTimePicker* start, TQmDateTimePicker* end);
 /// Checks the ranges in order, a range only when both its pickers are ticked (a picker without a tick box always
 /// is): the first whose end lies before its start shows its text, takes the focus to its end picker and gives
 /// false; true when none does.

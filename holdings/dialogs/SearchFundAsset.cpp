@@ -192,22 +192,22 @@ void TfrSearchFundAsset::btnOkClick() {
     std::vector<TPickerRange> ranges;
     switch (m_mode) {
     case 1:
-        ranges = {{dtpMin, dtpMax, QStringLiteral("截止日期不能小于起始日期!")}};
+        ranges = {FinderRange(TFinderDate::Plain, dtpMin, dtpMax)};
         break;
     case 2:
-        ranges = {{dtpFrozenMin, dtpFrozenMax, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtpFrozenEndMin, dtpFrozenEndMax, QStringLiteral("截止到期日期不能小于起始到期日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtpFrozenMin, dtpFrozenMax),
+                  FinderRange(TFinderDate::Expiry, dtpFrozenEndMin, dtpFrozenEndMax)};
         break;
     case 3:
-        ranges = {{dtpOperMin, dtpOperMax, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtpChkMin, dtpchkMax, QStringLiteral("截止复核日期不能小于起始复核日期!")},
-                  {dtpEnableMin, dtpEnableMax, QStringLiteral("截止操作生效日期不能小于起始操作生效日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtpOperMin, dtpOperMax),
+                  FinderRange(TFinderDate::Review, dtpChkMin, dtpchkMax),
+                  FinderRange(TFinderDate::Enable, dtpEnableMin, dtpEnableMax)};
         break;
     case 4:
-        ranges = {{dtpMinSh, dtpMaxSh, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtpChkMinSh, dtpChkMaxSh, QStringLiteral("截止复核日期不能小于起始复核日期!")},
-                  {dtpMinStartSh, dtpMaxStartSh, QStringLiteral("截止操作生效日期不能小于初始操作生效日期!")},
-                  {dtpMinEndSh, dtpMaxEndSh, QStringLiteral("截止操作失效日期不能小于初始操作失效日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtpMinSh, dtpMaxSh),
+                  FinderRange(TFinderDate::Review, dtpChkMinSh, dtpChkMaxSh),
+                  FinderRange(TFinderDate::EnableStart, dtpMinStartSh, dtpMaxStartSh),
+                  FinderRange(TFinderDate::DisableEnd, dtpMinEndSh, dtpMaxEndSh)};
         break;
     default:
         break;

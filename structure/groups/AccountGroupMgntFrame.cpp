@@ -20,6 +20,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
+#include "framework/templates/ColumnCaptions.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplatePublic.h"
@@ -175,13 +176,32 @@ TFieldTexts groupTexts() {
         {QStringLiteral("c_customer_instruction"), ItemText({QStringLiteral("1|可以"), QStringLiteral("2|不可以")})}};
 }
 
+/// `sql` with the login operator's number in place of ":SOPERATOR".
+QString forLoginOperator(QString sql) {
+    static const QRegularExpression placeholder(QStringLiteral(":SOPERATOR"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return sql.replace(placeholder, GetLoginOperNo());
+}
+
+/// The group list of the login operator, limited to his organisation's groups unless it is 0.
+QString loginGroupListSQL() {
+    const QString login = GetLoginOperNo();
+    QString sql = GroupListSQL();
+    if (ExecuteSQL(QStringLiteral("SELECT L_ORG_ID FROM TOPERATOR WHERE ") + login + QStringLiteral(" =L_OPERATOR_NO"))
+            .toString() != u"0") {
+        sql += QStringLiteral("and a.l_org_id IN (SELECT L_ORG_ID FROM TOPERATOR WHERE ") + login +
+               QStringLiteral(" =L_OPERATOR_NO)");
+    }
+    return forLoginOperator(sql);
+}
+
 TListFrameDescription description() {
     QList<TColumnEh> checkColumns = groupColumns();
-    checkColumns[7].Caption = QStringLiteral("清算模板");
+    SetColumnCaption(checkColumns, u"C_LIQUIDATE_TEMPLATE", QStringLiteral("清算模板"));
     return {
         .name = QStringLiteral("fmAccountGroupMgntFrame1"),
-        .listSQL = GroupListSQL(),
-        .checkSQL = GroupReviewSQL(),
+        .listSQL = loginGroupListSQL(),
+        .checkSQL = forLoginOperator(GroupReviewSQL()),
         .table = DescribeTable(QStringLiteral("TACCOUNTGROUP"), {QStringLiteral("L_GROUP_ID")},
                                AccountGroupFields().remove(QStringLiteral("A.")).split(u',')),
         .columns = groupColumns(),
@@ -332,21 +352,6 @@ void TfmAccountGroupMgntFrame::DoInit(const QString& params) {
     MemberCondition.clear();
     MemberOrder = QStringLiteral("  order by l_fund_id,l_basecombi_id ");
     FixedCheckFilter = false;
-
-    QString listText = queryInfo->SqlText();
-    if (ExecuteSQL(QStringLiteral("SELECT L_ORG_ID FROM TOPERATOR WHERE ") + LoginOperator +
-                   QStringLiteral(" =L_OPERATOR_NO"))
-            .toString() != u"0") {
-        listText += QStringLiteral("and a.l_org_id IN (SELECT L_ORG_ID FROM TOPERATOR WHERE ") + LoginOperator +
-                    QStringLiteral(" =L_OPERATOR_NO)");
-    }
-    static const QRegularExpression placeholder(QStringLiteral(":SOPERATOR"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    queryInfo->SQL().Clear();
-    queryInfo->SQL().Add(listText.replace(placeholder, LoginOperator));
-    QString checkText = queryChkInfo->SqlText();
-    queryChkInfo->SQL().Clear();
-    queryChkInfo->SQL().Add(checkText.replace(placeholder, LoginOperator));
 
     MemberReviewSelect = MemberReviewSelectSQL();
     MemberReviewQueryText = QStringLiteral("c_check_flag|in|") + QStringLiteral("'1'");

@@ -35,12 +35,22 @@ template <class Lookup> TFieldText NameText(Lookup name) {
     };
 }
 
+/// The list select, limited to the login operator's organisation unless it is 0.
+QString listSelect() {
+    QString select = QString::fromUtf8(kListSQL);
+    const QString org = GetLoginOrgID();
+    if (org != u"0") {
+        select += QStringLiteral("AND A.L_ORG_ID = ") + org;
+    }
+    return select;
+}
+
 TListFrameDescription description() {
     // The password and the authentication code are in the select (the dialog loads the row from it) but have no
     // column: they are neither shown, offered by the field choice, printed nor exported.
     return {
         .name = QStringLiteral("fmSecHqAccountFrameMgnt"),
-        .listSQL = QString::fromUtf8(kListSQL),
+        .listSQL = listSelect(),
         .table = DescribeTable("TMAVUCOUNTERACCOUNTINFO",
                                "VC_BROKER_NO,L_SECURITIES_BRANCH,C_ACCOUNT_TYPE,VC_CAPITAL_ACCOUNT",
                                "VC_CATITAL_PASSOWRD,VC_AUTH_CODE,VC_BASIC_KIND_CODE,VC_REALTIME_KIND_CODE,"
@@ -116,13 +126,6 @@ void TfmSecHqAccountFrameMgnt::DoInit(const QString& params) {
     const QString operatorNo = GetLoginOperNo();
     RightsCondition = CounterAccountRightsCondition(extraRights, operatorNo);
     btnPwdChange->setVisible(OwnAssetAccountsOnly(extraRights));
-    const QString org = GetLoginOrgID();
-    QString select = QString::fromUtf8(kListSQL);
-    if (org != u"0") {
-        select += QStringLiteral("AND A.L_ORG_ID = ") + org;
-    }
-    queryInfo->SQL().Clear();
-    queryInfo->SQL().Add(select);
     // The rights stand apart from the list condition, which the query dialog and the branch list replace.
     ListFilter = RightsCondition;
 }

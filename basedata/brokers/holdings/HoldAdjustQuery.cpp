@@ -9,8 +9,6 @@
 
 #include "basedata/brokers/holdings/HolderSeatPickers.h"
 #include "basedata/brokers/holdings/HoldingAdjustfrm.h"
-#include "basedata/brokers/holdings/HoldingsSQL.h"
-#include "common/comm/SharedHelpers.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/WzStockCode.h"
@@ -20,12 +18,6 @@ namespace {
 template <class Control> Control* named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
-}
-
-/// A combo refilled with an empty first entry and `entries`, the entry whose column `column` is `key` chosen.
-void fillChoosing(TQmComboBox* box, const QStringList& entries, const QString& key, int column) {
-    box->SetItems(QStringList{QString()} + entries, -1);
-    box->SetItemIndex(key.isEmpty() ? -1 : box->FindRow(key, column));
 }
 
 } // namespace
@@ -94,20 +86,11 @@ void THoldAdjustQuery::FormShow() {
 }
 
 void THoldAdjustQuery::LoadAccountGroups(const QString& groupId) {
-    fillChoosing(cbbAcountGrounp, SelectEntries(TradingGroupsSQL(mavu::common::loginOperator())), groupId, 2);
+    LoadTradingGroups(cbbAcountGrounp, groupId);
 }
 
 void THoldAdjustQuery::LoadAccounts(const QString& accountId) {
-    cbbAcount->clear();
-    if (cbbAcountGrounp->currentText().isEmpty()) {
-        return;
-    }
-    QStringList entries;
-    for (const QString& entry :
-         SelectEntries(TradingAccountsSQL(cbbAcountGrounp->ColumnText(2).toInt(), mavu::common::loginOperator()))) {
-        entries.append(entry.section(QLatin1Char('|'), 0, 4));
-    }
-    fillChoosing(cbbAcount, entries, accountId, 2);
+    LoadTradingAccounts(cbbAcount, cbbAcountGrounp, accountId);
 }
 
 void THoldAdjustQuery::cbbAcountGrounpChange() {

@@ -1,7 +1,9 @@
 #include "basedata/brokers/holdings/HolderSeatPickers.h"
 
 #include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "common/comm/SharedHelpers.h"
 #include "platform/base/QuotedStr.h"
+#include "platform/controls/QmComboBox.h"
 
 namespace {
 
@@ -9,7 +11,30 @@ QString marketCondition(const QString& alias, const QString& market) {
     return market.isEmpty() ? QString() : QStringLiteral(" and %1.c_market_no = %2").arg(alias, QuotedStr(market));
 }
 
+/// A combo refilled with an empty first entry and `entries`, the entry whose column 2 is `key` chosen.
+void fillChoosing(TQmComboBox* box, const QStringList& entries, const QString& key) {
+    box->SetItems(QStringList{QString()} + entries, -1);
+    box->SetItemIndex(key.isEmpty() ? -1 : box->FindRow(key, 2));
+}
+
 } // namespace
+
+void LoadTradingGroups(TQmComboBox* groups, const QString& groupId) {
+    fillChoosing(groups, SelectEntries(TradingGroupsSQL(mavu::common::loginOperator())), groupId);
+}
+
+void LoadTradingAccounts(TQmComboBox* accounts, const TQmComboBox* groups, const QString& accountId) {
+    accounts->clear();
+    if (groups->currentText().isEmpty()) {
+        return;
+    }
+    QStringList entries;
+    for (const QString& entry :
+         SelectEntries(TradingAccountsSQL(groups->ColumnText(2).toInt(), mavu::common::loginOperator()))) {
+        entries.append(entry.section(QLatin1Char('|'), 0, 4));
+    }
+    fillChoosing(accounts, entries, accountId);
+}
 
 void TfmStockHolder::SetFundCombi(int fundId, int combiId) {
     m_fund = fundId;

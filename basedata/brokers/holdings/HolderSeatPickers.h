@@ -2,8 +2,17 @@
 
 #include "platform/controls/PickerFrames.h"
 
-// The stockholder and seat pickers of the instance holdings' dialogs: items "id|name" read from tstockholder and
-// tseat, narrowed by their owner.
+class TQmComboBox;
+
+// The pickers of the instance holdings' dialogs: the stockholders and seats, items "id|name" read from tstockholder
+// and tseat narrowed by their owner, and the login operator's trading-account groups and accounts.
+
+/// Refills `groups` with an empty first entry and the login operator's trading-account groups (code, name, id),
+/// choosing the group whose id is `groupId` (none when it is empty or not listed).
+void LoadTradingGroups(TQmComboBox* groups, const QString& groupId);
+/// Refills `accounts` with an empty first entry and the accounts of the group chosen in `groups` (code, name, id,
+/// fund, combi), choosing the account whose id is `accountId`; left empty while no group is chosen.
+void LoadTradingAccounts(TQmComboBox* accounts, const TQmComboBox* groups, const QString& accountId);
 
 /// Stockholder accounts of a market, limited to those a fund (and combi) orders with when a fund is set.
 class TfmStockHolder : public TfmListFrame {

@@ -44,11 +44,6 @@ TQmEdit* numberEdit(QWidget* parent, const char* name, EditKind kind, int decima
     return edit;
 }
 
-void fillChoosing(TQmComboBox* box, const QStringList& entries, const QString& key, int column) {
-    box->SetItems(QStringList{QString()} + entries, -1);
-    box->SetItemIndex(key.isEmpty() ? -1 : box->FindRow(key, column));
-}
-
 const char* const kFormShowTag = "[TfrmStockAdjust.FormShow]查询合约乘数SQL： ";
 const char* const kValidateTag = "[TfrmStockAdjust.fmwzstckcdWzSCValidate]查询合约乘数SQL： ";
 
@@ -244,20 +239,11 @@ void TfrmStockAdjust::SaveChangeInstanceFlag() {
 }
 
 void TfrmStockAdjust::LoadAccountGroups(const QString& groupId) {
-    fillChoosing(cbbAcountGrounp, SelectEntries(TradingGroupsSQL(mavu::common::loginOperator())), groupId, 2);
+    LoadTradingGroups(cbbAcountGrounp, groupId);
 }
 
 void TfrmStockAdjust::LoadAccounts(const QString& accountId) {
-    cbbAcount->clear();
-    if (cbbAcountGrounp->currentText().isEmpty()) {
-        return;
-    }
-    QStringList entries;
-    for (const QString& entry :
-         SelectEntries(TradingAccountsSQL(cbbAcountGrounp->ColumnText(2).toInt(), mavu::common::loginOperator()))) {
-        entries.append(entry.section(QLatin1Char('|'), 0, 4));
-    }
-    fillChoosing(cbbAcount, entries, accountId, 2);
+    LoadTradingAccounts(cbbAcount, cbbAcountGrounp, accountId);
 }
 
 void TfrmStockAdjust::cbbAcountGrounpChange() {

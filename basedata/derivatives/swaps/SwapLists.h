@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include <QList>
@@ -24,6 +25,16 @@ void SetPercentEdit(TQmEdit* edit, int decimals, double min, double max, int len
 /// The grid's column titles with "@JJ@" replaced by the fund word.
 void ShowFundWord(TDBGridEh* grid);
 
-/// The grid columns of a contract list, one per (field, caption) row, 100 wide; `saved` receives the fields the
-/// table description saves: every field but the fund names ("VC_FUND_…") and those in `unsaved`.
-QList<TColumnEh> ContractColumns(std::span<const char* const[2]> rows, const QStringList& unsaved, QStringList& saved);
+/// (field, caption) rows of a contract list.
+using TContractColumnRows = std::span<const char* const[2]>;
+/// The columns both contract lists begin with: date, contract, fund and asset unit.
+TContractColumnRows ContractHeadColumns();
+/// The margin, credit and interest columns both contract lists show after the currency.
+TContractColumnRows ContractMarginColumns();
+/// The dates, status and remark both contract lists end with.
+TContractColumnRows ContractEndColumns();
+
+/// The grid columns of a contract list, one per (field, caption) row of `parts` in order, 100 wide; `saved` receives
+/// the fields the table description saves: every field but the fund names ("VC_FUND_…") and those in `unsaved`.
+QList<TColumnEh> ContractColumns(std::initializer_list<TContractColumnRows> parts, const QStringList& unsaved,
+                                 QStringList& saved);

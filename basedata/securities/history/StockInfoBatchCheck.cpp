@@ -65,9 +65,8 @@ void TStockInfoSetFrameForm::connectBatchCheck() {
             key = QChar();
         }
     };
-    connect(mniSelectAll, &QAction::triggered, this, reported([this] { mniSelectAllClick(); }));
-    connect(mniNoneSelect, &QAction::triggered, this, reported([this] { mniNoneSelectClick(); }));
-    connect(mniNotSelect, &QAction::triggered, this, reported([this] { mniNotSelectClick(); }));
+    ConnectTickMenu(this, mniSelectAll, mniNoneSelect, mniNotSelect,
+                    [this](int (*change)(int)) { changeTicks(change); });
 }
 
 bool TStockInfoSetFrameForm::tickingAllowed() const {
@@ -81,24 +80,10 @@ void TStockInfoSetFrameForm::changeTicks(int (*change)(int tick)) {
     CheckedCount += ChangeReviewTicks(*queryChkInfo, change);
 }
 
-void TStockInfoSetFrameForm::mniSelectAllClick() {
-    changeTicks(TickAll);
-}
-
-void TStockInfoSetFrameForm::mniNoneSelectClick() {
-    changeTicks(TickNone);
-}
-
-void TStockInfoSetFrameForm::mniNotSelectClick() {
-    changeTicks(TickInverted);
-}
-
 void TStockInfoSetFrameForm::dbgridEhChkInfoCellClick(int column) {
-    if (!tickingAllowed() ||
-        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
-        return;
+    if (tickingAllowed()) {
+        CheckedCount += ClickReviewTick(*dbgridEhChkInfo, *queryChkInfo, column);
     }
-    CheckedCount += ToggleReviewTick(*queryChkInfo);
 }
 
 void TStockInfoSetFrameForm::fltfldChkInfoISCHECKSetText(const QString& text) {
@@ -112,7 +97,7 @@ void TStockInfoSetFrameForm::fltfldChkInfoISCHECKSetText(const QString& text) {
 }
 
 void TStockInfoSetFrameForm::dbgridEhChkInfoDblClick() {
-    mniNoneSelectClick();
+    changeTicks(TickNone);
     if (queryChkInfo->Active() && !queryChkInfo->Eof() && btnCheck->isVisible() && btnCheck->isEnabled()) {
         TfmBaseMgntTemplateFrame::btnCheckClick();
     }
@@ -123,7 +108,7 @@ void TStockInfoSetFrameForm::btnCheckClick() {
         batchCheck();
         return;
     }
-    mniNoneSelectClick();
+    changeTicks(TickNone);
     TfmBaseMgntTemplateFrame::btnCheckClick();
 }
 

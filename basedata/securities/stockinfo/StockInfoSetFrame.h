@@ -78,9 +78,6 @@ public:
     void dbgridEhChkInfoCellClick(int column);
     /// A typed tick is taken on a pending row only; any other row gets "0".
     void fltfldChkInfoISCHECKSetText(const QString& text);
-    void mniSelectAllClick();
-    void mniNoneSelectClick();
-    void mniNotSelectClick();
     void dbgridEhChkInfoDblClick();
 
 protected:

@@ -15,5 +15,9 @@ QList<TColumnEh> StockListGridColumns();
 QList<TColumnEh> StockCheckGridColumns();
 /// The display texts both grids use; `review`: the security types by the review row's market.
 TFieldTexts StockGridTexts();
+/// The trading columns the security list shares with its history: fund share class to trading activity.
+QList<TColumnEh> StockTradingColumns();
+/// The valuation fair prices and the round-trip flag, shared by the security list and its history.
+QList<TColumnEh> StockFairPriceColumns();
 /// The columns hidden by the system parameters 50908, 60890, 60208, 60981 and 60882.
 QStringList StockColumnsHiddenByParameters();

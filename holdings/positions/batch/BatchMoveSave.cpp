@@ -6,7 +6,6 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/PacketFields.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
@@ -38,40 +37,15 @@ QString recordOf(TQMQuery& rows) {
 } // namespace
 
 void TfmBatchMove::Send() {
-    const TStockWorkstation workstation = CurrentStockWorkstation();
-    const QString zero = QStringLiteral("0");
     const QString remark = frmsummary->edtSummary->text().trimmed();
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", zero},
-                             {"l_batch_no", zero},
-                             {"l_date", QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date)},
-                             {"l_fund_id", zero},
-                             {"l_basecombi_id", zero},
-                             {"l_target_fund", fmFund->GetValue()},
-                             {"l_target_combi", zero},
-                             {"l_operate_enable_date", fmDate->columnValue(2)},
-                             {"l_operate_disable_date", zero},
-                             {"l_operator_no", GetLoginOperNo()},
-                             {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", zero},
-                             {"en_price", zero},
-                             {"en_occur_cost", zero},
-                             {"en_occur_profit", zero},
-                             {"c_invest_type", QString()},
-                             {"c_target_invest_type", QString()},
-                             {"c_adjust_invest", QStringLiteral("1")},
-                             {"c_check_flag", QStringLiteral("2")},
-                             {"c_deal_flag", zero},
-                             {"vc_stockholder_id", zero},
-                             {"vc_bind_seat", zero},
-                             {"vc_busin_opflag", QStringLiteral("207")},
-                             {"vc_inter_code", QString()},
-                             {"vc_memo", StockOpMemo(GetBusinOpFlagName(207, 0), remark, false)},
-                             {"vc_check_memo", QString()},
-                             {"vc_computer_name", workstation.ComputerName},
-                             {"vc_mac", workstation.Mac},
-                             {"vc_volserial_no", workstation.VolSerialNo}});
+    AddStockEntryHead(packet,
+                      {.Code = QStringLiteral("207"),
+                       .Date = QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date),
+                       .TargetFund = fmFund->GetValue(),
+                       .EnableDate = fmDate->columnValue(2),
+                       .Memo = StockOpMemo(GetBusinOpFlagName(207, 0), remark, false)},
+                      CurrentStockWorkstation());
     const int count = qryBatchMove->RecordCount();
     const int current = qryBatchMove->RecNo();
     for (int i = 0; i < count; ++i) {

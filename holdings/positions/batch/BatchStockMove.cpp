@@ -12,8 +12,8 @@
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/PacketFields.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
+#include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
@@ -351,35 +351,10 @@ int TfrmBatchStockMove::BuildMovePackage(TQmDataSet* dataSet, TqmPackage& packag
         return -1;
     }
     const QString date = QString::number(GetBusinessDate());
-    const QString zero = QStringLiteral("0");
-    AddPacketFields(package, {{"l_busin_no", zero},
-                              {"l_batch_no", zero},
-                              {"l_date", date},
-                              {"l_fund_id", zero},
-                              {"l_basecombi_id", zero},
-                              {"l_target_fund", zero},
-                              {"l_target_combi", zero},
-                              {"l_operate_enable_date", date},
-                              {"l_operate_disable_date", zero},
-                              {"l_operator_no", GetLoginOperNo()},
-                              {"l_check_operator", zero},
-                              {"l_frozen_no", zero},
-                              {"en_occur_amount", zero},
-                              {"en_price", zero},
-                              {"en_occur_cost", zero},
-                              {"en_occur_profit", zero},
-                              {"c_invest_type", QString()},
-                              {"c_target_invest_type", QString()},
-                              {"c_adjust_invest", QStringLiteral("1")},
-                              {"c_check_flag", QStringLiteral("2")},
-                              {"c_deal_flag", zero},
-                              {"vc_stockholder_id", zero},
-                              {"vc_bind_seat", zero},
-                              {"vc_busin_opflag", QStringLiteral("224")},
-                              {"vc_inter_code", QString()},
-                              {"vc_memo", QStringLiteral("证券批量划转")},
-                              {"vc_check_memo", QString()}});
-    AddPacketIdentity(package);
+    AddStockEntryHead(
+        package,
+        {.Code = QStringLiteral("224"), .Date = date, .EnableDate = date, .Memo = QStringLiteral("证券批量划转")},
+        CurrentStockWorkstation());
     for (int i = 0; i < records.size(); ++i) {
         package.Add(QStringLiteral("new_vc_record_") + QString::number(i), records[i]);
     }

@@ -68,23 +68,11 @@ void TfrStockChange::btnOkClick() {
     if ((code == 201 || code == 202) && !unitQuestion()) {
         return;
     }
-    if (checkMode()) {
-        closeOn(CheckAgainstPending());
-        return;
-    }
-    if (GetSysParameter(20901, "0") == u"1" &&
-        !AskYesNo(1, ChangeQuestion(code, combiName(), fmWzSC->Stock().vc_stock_name, edtAmount->text()))) {
-        return;
-    }
-    if (!CheckAvailability()) {
-        return;
-    }
-    if (m_setup.BusinNo == 0) {
-        m_done = true;
-        RecordAdjustment();
-    } else {
-        closeOn(ModifyPendingAdjustment());
-    }
+    finishOk(
+        {[this] { return CheckAgainstPending(); },
+         [this, code] { return ChangeQuestion(code, combiName(), fmWzSC->Stock().vc_stock_name, edtAmount->text()); },
+         [this] { return CheckAvailability(); }, [this] { RecordAdjustment(); },
+         [this] { return ModifyPendingAdjustment(); }});
 }
 
 bool TfrStockChange::tdmsNotSent() const {

@@ -103,30 +103,21 @@ void TfrStockCostModify::btnOkClick() {
     if (!computeChanges()) {
         return;
     }
-    if (checkMode()) {
-        closeOn(CheckAgainstPending());
-        return;
-    }
-    if (GetSysParameter(20901, "0") == u"1") {
-        const bool cost = filled(edtCost);
-        const bool profit = filled(edtProfit);
-        const QString ending = cost && profit ? QStringLiteral("的成本和收益吗?")
-                               : cost         ? QStringLiteral("的成本吗?")
-                               : profit       ? QStringLiteral("的收益吗?")
-                                              : QString();
-        const QString question =
-            ending.isEmpty() ? QString()
+    finishOk({[this] { return CheckAgainstPending(); },
+              [this] {
+                  const bool cost = filled(edtCost);
+                  const bool profit = filled(edtProfit);
+                  const QString ending = cost && profit ? QStringLiteral("的成本和收益吗?")
+                                         : cost         ? QStringLiteral("的成本吗?")
+                                         : profit       ? QStringLiteral("的收益吗?")
+                                                        : QString();
+                  return ending.isEmpty()
+                             ? QString()
                              : QStringLiteral("您确定要调整") + combiName() + u'下' + fmWzSC->valueAsString() + ending;
-        if (!AskYesNo(1, question)) {
-            return;
-        }
-    }
-    if (m_setup.BusinNo == 0) {
-        m_done = true;
-        RecordAdjustment();
-    } else {
-        closeOn(ModifyPendingAdjustment());
-    }
+              },
+              {},
+              [this] { RecordAdjustment(); },
+              [this] { return ModifyPendingAdjustment(); }});
 }
 
 int TfrStockCostModify::costBasis() const {

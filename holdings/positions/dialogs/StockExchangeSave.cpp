@@ -114,26 +114,14 @@ void TfrStockMove::btnOkClick() {
     if (!checkEntry()) {
         return;
     }
-    if (checkMode()) {
-        closeOn(CompareReentry());
-        return;
-    }
-    if (GetSysParameter(20901, "0") == u"1" &&
-        !AskYesNo(1, QStringLiteral("您确定要将") + edtAmount->text() + u'股' + fmWzSC->Stock().vc_stock_name +
+    finishOk({[this] { return CompareReentry(); },
+              [this] {
+                  return QStringLiteral("您确定要将") + edtAmount->text() + u'股' + fmWzSC->Stock().vc_stock_name +
                          questionWords(opCode()) + combiName() +
                          (opCode() == 251 ? QStringLiteral("卖给") : QStringLiteral("划到")) +
-                         fmDesCombi->columnValue(1) + QStringLiteral(" 吗?"))) {
-        return;
-    }
-    if (!CheckAmounts()) {
-        return;
-    }
-    if (m_setup.BusinNo == 0) {
-        m_done = true;
-        SaveMove();
-    } else {
-        closeOn(SaveModify());
-    }
+                         fmDesCombi->columnValue(1) + QStringLiteral(" 吗?");
+              },
+              [this] { return CheckAmounts(); }, [this] { SaveMove(); }, [this] { return SaveModify(); }});
 }
 
 QString TfrStockMove::adjustInvest() const {

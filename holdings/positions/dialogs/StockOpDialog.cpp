@@ -512,6 +512,25 @@ void TfrStockOpDialog::closeOn(bool succeeded) {
     }
 }
 
+void TfrStockOpDialog::finishOk(const TOkEnd& end) {
+    if (checkMode()) {
+        closeOn(end.compareReentry());
+        return;
+    }
+    if (GetSysParameter(20901, "0") == u"1" && !AskYesNo(1, end.question())) {
+        return;
+    }
+    if (end.ready && !end.ready()) {
+        return;
+    }
+    if (m_setup.BusinNo == 0) {
+        m_done = true;
+        end.record();
+    } else {
+        closeOn(end.modifyPending());
+    }
+}
+
 void TfrStockOpDialog::closeAfterRecording() {
     if (GetSysParameter(20902, "1") == u"1") {
         accept();

@@ -172,6 +172,17 @@ protected:
     static bool reportMismatches(const QString& mismatches);
     /// A re-entry that matched or a replacement that was written: Done, and the dialog closes with OK.
     void closeOn(bool succeeded);
+    /// The dialog's own steps at the end of an OK press.
+    struct TOkEnd {
+        std::function<bool()> compareReentry; ///< a re-entry against its pending entry; true on a match
+        std::function<QString()> question;    ///< the confirmation asked when 20901 is "1"
+        std::function<bool()> ready;          ///< checks after the question; none when empty
+        std::function<void()> record;         ///< records a new entry
+        std::function<bool()> modifyPending;  ///< replaces the pending entry; true when written
+    };
+    /// The end of an OK press: a re-entry closes on a match; otherwise the question (when 20901 is "1") and the
+    /// checks must pass, then a new entry is recorded (Done) or the pending entry replaced and the dialog closed.
+    void finishOk(const TOkEnd& end);
     /// After a recorded operation: closes with OK when 20902 is "1".
     void closeAfterRecording();
 

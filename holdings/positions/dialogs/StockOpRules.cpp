@@ -284,77 +284,44 @@ QString JoinMismatches(const std::vector<std::pair<bool, QString>>& checks) {
 }
 
 TqmPackage CodeMergePacket(const TCodeMergeEntry& entry) {
-    const TStockWorkstation workstation = CurrentStockWorkstation();
-    const QString zero = QStringLiteral("0");
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", zero},
-                             {"l_batch_no", zero},
-                             {"l_date", entry.Date},
-                             {"l_fund_id", entry.FundId},
-                             {"l_basecombi_id", entry.CombiId},
-                             {"l_target_fund", entry.FundId},
-                             {"l_target_combi", zero},
-                             {"l_operate_enable_date", entry.OperateEnableDate},
-                             {"l_operate_disable_date", zero},
-                             {"l_operator_no", GetLoginOperNo()},
-                             {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", zero},
-                             {"en_price", zero},
-                             {"en_occur_cost", zero},
-                             {"en_occur_profit", zero},
-                             {"c_invest_type", entry.InvestType},
-                             {"c_target_invest_type", QStringLiteral("1")},
-                             {"c_adjust_invest", zero},
-                             {"c_check_flag", QStringLiteral("2")},
-                             {"c_deal_flag", zero},
-                             {"vc_stockholder_id", entry.StockholderId},
-                             {"vc_bind_seat", entry.BindSeat},
-                             {"vc_busin_opflag", QStringLiteral("231")},
-                             {"vc_inter_code", entry.SourceCode},
-                             {"vc_memo", entry.Memo},
-                             {"vc_check_memo", QString()},
-                             {"vc_computer_name", workstation.ComputerName},
-                             {"vc_mac", workstation.Mac},
-                             {"vc_volserial_no", workstation.VolSerialNo},
-                             {"vc_target_stock", entry.TargetCode}});
+    AddStockEntryHead(packet,
+                      {.Code = QStringLiteral("231"),
+                       .Date = entry.Date,
+                       .FundId = entry.FundId,
+                       .CombiId = entry.CombiId,
+                       .TargetFund = entry.FundId,
+                       .EnableDate = entry.OperateEnableDate,
+                       .InvestType = entry.InvestType,
+                       .TargetInvestType = QStringLiteral("1"),
+                       .AdjustInvest = QStringLiteral("0"),
+                       .StockholderId = entry.StockholderId,
+                       .BindSeat = entry.BindSeat,
+                       .InterCode = entry.SourceCode,
+                       .Memo = entry.Memo},
+                      CurrentStockWorkstation());
+    packet.Add(QStringLiteral("vc_target_stock"), entry.TargetCode);
     packet.Add(QStringLiteral("l_trade_date"), entry.TradeDate);
     return packet;
 }
 
 TqmPackage QuantityEntryPacket(const TQuantityEntry& entry) {
-    const TStockWorkstation workstation = CurrentStockWorkstation();
-    const QString zero = QStringLiteral("0");
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", zero},
-                             {"l_batch_no", zero},
-                             {"l_date", entry.Date},
-                             {"l_fund_id", entry.FundId},
-                             {"l_basecombi_id", entry.CombiId},
-                             {"l_target_fund", zero},
-                             {"l_target_combi", zero},
-                             {"l_operate_enable_date", entry.OperateEnableDate},
-                             {"l_operate_disable_date", entry.OperateDisableDate},
-                             {"l_operator_no", GetLoginOperNo()},
-                             {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", entry.Amount},
-                             {"en_price", zero},
-                             {"en_occur_cost", zero},
-                             {"en_occur_profit", zero},
-                             {"c_invest_type", entry.InvestType},
-                             {"c_target_invest_type", QStringLiteral("1")},
-                             {"c_adjust_invest", zero},
-                             {"c_check_flag", QStringLiteral("2")},
-                             {"c_deal_flag", zero},
-                             {"vc_stockholder_id", entry.StockholderId},
-                             {"vc_bind_seat", entry.BindSeat},
-                             {"vc_busin_opflag", entry.BusinOpFlag},
-                             {"vc_inter_code", entry.InterCode},
-                             {"vc_memo", entry.Memo},
-                             {"vc_check_memo", QString()},
-                             {"vc_computer_name", workstation.ComputerName},
-                             {"vc_mac", workstation.Mac},
-                             {"vc_volserial_no", workstation.VolSerialNo}});
+    AddStockEntryHead(packet,
+                      {.Code = entry.BusinOpFlag,
+                       .Date = entry.Date,
+                       .FundId = entry.FundId,
+                       .CombiId = entry.CombiId,
+                       .EnableDate = entry.OperateEnableDate,
+                       .DisableDate = entry.OperateDisableDate,
+                       .Amount = entry.Amount,
+                       .InvestType = entry.InvestType,
+                       .TargetInvestType = QStringLiteral("1"),
+                       .AdjustInvest = QStringLiteral("0"),
+                       .StockholderId = entry.StockholderId,
+                       .BindSeat = entry.BindSeat,
+                       .InterCode = entry.InterCode,
+                       .Memo = entry.Memo},
+                      CurrentStockWorkstation());
     return packet;
 }

@@ -197,19 +197,17 @@ void TfrStockSearch::btnOkClick() {
     std::vector<TPickerRange> ranges;
     switch (m_mode) {
     case 2:
-        ranges = {{dtpFrozenMin, dtpFrozenMax, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtpFrozenEndMin, dtpFrozenEndMax, QStringLiteral("截止到期日期不能小于起始到期日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtpFrozenMin, dtpFrozenMax),
+                  FinderRange(TFinderDate::Expiry, dtpFrozenEndMin, dtpFrozenEndMax)};
         break;
     case 3:
-        ranges = {{dtp31, dtp32, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtp33, dtp34, QStringLiteral("截止复核日期不能小于起始复核日期!")},
-                  {dtp35, dtp36, QStringLiteral("截止操作生效日期不能小于起始操作生效日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtp31, dtp32), FinderRange(TFinderDate::Review, dtp33, dtp34),
+                  FinderRange(TFinderDate::Enable, dtp35, dtp36)};
         break;
     case 4:
-        ranges = {{dtp41, dtp42, QStringLiteral("截止发生日期不能小于起始发生日期!")},
-                  {dtp43, dtp44, QStringLiteral("截止复核日期不能小于起始复核日期!")},
-                  {dtpMinStartSh, dtpMaxStartSh, QStringLiteral("截止操作生效日期不能小于初始操作生效日期!")},
-                  {dtpMinEndSh, dtpMaxEndSh, QStringLiteral("截止操作失效日期不能小于初始操作失效日期!")}};
+        ranges = {FinderRange(TFinderDate::Occur, dtp41, dtp42), FinderRange(TFinderDate::Review, dtp43, dtp44),
+                  FinderRange(TFinderDate::EnableStart, dtpMinStartSh, dtpMaxStartSh),
+                  FinderRange(TFinderDate::DisableEnd, dtpMinEndSh, dtpMaxEndSh)};
         break;
     default:
         break;

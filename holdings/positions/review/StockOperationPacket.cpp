@@ -6,6 +6,7 @@
 
 #include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/positions/platform/StockService.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -181,6 +182,40 @@ QString StockReviewCheckMemo(int code, const QString& reason) {
 
 QString StockMassReviewMemo(int code) {
     return CutStrByBytes(businessName(code) + kBatchReview, kMemoBytes);
+}
+
+void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation) {
+    const QString zero = QStringLiteral("0");
+    AddPacketFields(packet, {{"l_busin_no", zero},
+                             {"l_batch_no", zero},
+                             {"l_date", head.Date},
+                             {"l_fund_id", head.FundId},
+                             {"l_basecombi_id", head.CombiId},
+                             {"l_target_fund", head.TargetFund},
+                             {"l_target_combi", zero},
+                             {"l_operate_enable_date", head.EnableDate},
+                             {"l_operate_disable_date", head.DisableDate},
+                             {"l_operator_no", GetLoginOperNo()},
+                             {"l_check_operator", zero},
+                             {"l_frozen_no", zero},
+                             {"en_occur_amount", head.Amount},
+                             {"en_price", zero},
+                             {"en_occur_cost", zero},
+                             {"en_occur_profit", zero},
+                             {"c_invest_type", head.InvestType},
+                             {"c_target_invest_type", head.TargetInvestType},
+                             {"c_adjust_invest", head.AdjustInvest},
+                             {"c_check_flag", QStringLiteral("2")},
+                             {"c_deal_flag", zero},
+                             {"vc_stockholder_id", head.StockholderId},
+                             {"vc_bind_seat", head.BindSeat},
+                             {"vc_busin_opflag", head.Code},
+                             {"vc_inter_code", head.InterCode},
+                             {"vc_memo", head.Memo},
+                             {"vc_check_memo", QString()},
+                             {"vc_computer_name", workstation.ComputerName},
+                             {"vc_mac", workstation.Mac},
+                             {"vc_volserial_no", workstation.VolSerialNo}});
 }
 
 TqmPackage StockEntryPacket(const TStockOperation& entry, const TStockWorkstation& workstation) {

@@ -33,6 +33,28 @@ QString GetStockOpService(int code);
 /// The workstation identity of the moment (computer name, MAC address, machine id).
 TStockWorkstation CurrentStockWorkstation();
 
+/// What a new entry's packet head carries besides the fixed fields; numbers not given are "0", texts empty.
+struct TStockEntryHead {
+    QString Code{};
+    QString Date{};
+    QString FundId = QStringLiteral("0");
+    QString CombiId = QStringLiteral("0");
+    QString TargetFund = QStringLiteral("0");
+    QString EnableDate{};
+    QString DisableDate = QStringLiteral("0");
+    QString Amount = QStringLiteral("0");
+    QString InvestType{};
+    QString TargetInvestType{};
+    QString AdjustInvest = QStringLiteral("1");
+    QString StockholderId = QStringLiteral("0");
+    QString BindSeat = QStringLiteral("0");
+    QString InterCode{};
+    QString Memo{};
+};
+/// The head of a new entry's packet from l_busin_no to the workstation: no business or batch number, the login
+/// operator as maker, no reviewer, no target combi, frozen number, price, cost or profit, c_check_flag "2",
+/// c_deal_flag "0" and an empty review memo. The code's own fields follow it.
+void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation);
 /// The packet of a new entry: numbers "0", the login operator as maker, no reviewer, c_check_flag "2",
 /// c_deal_flag "0", the memo cut to 64 bytes and an empty review memo. Code-specific fields follow through Add.
 TqmPackage StockEntryPacket(const TStockOperation& entry, const TStockWorkstation& workstation);

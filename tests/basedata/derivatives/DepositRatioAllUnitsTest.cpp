@@ -20,6 +20,7 @@ struct AllUnitsCase : testsupport::LabelledCase {
     int operatorNo;
     const char* table;
     const char* allUnitsRow; ///< contract, broker and asset unit of the setting for every unit
+    const char* unitRow;     ///< the same of a setting for unit 11, which only operator 1001 holds rights on
 };
 
 class DepositRatioAllUnitsTest : public DepositRatioFixture, public testing::WithParamInterface<AllUnitsCase> {
@@ -75,6 +76,11 @@ TEST_P(DepositRatioAllUnitsTest, TheSettingForEveryUnitIsListedByItsName) {
     EXPECT_GE(allUnitsRow(), 0) << "the template's own re-read lists it too";
 }
 
+TEST_P(DepositRatioAllUnitsTest, ASettingForOneUnitNeedsTheRightOnIt) {
+    EXPECT_EQ(listed(m_frame->queryInfo).contains(QLatin1String(GetParam().unitRow)), GetParam().operatorNo == 1001)
+        << listed(m_frame->queryInfo).join(u'\n').toStdString();
+}
+
 TEST_P(DepositRatioAllUnitsTest, TheSettingForEveryUnitCanBeModified) {
     goToAllUnitsRow();
     m_ui.pushDialog([](QDialog& dialog) {
@@ -103,10 +109,14 @@ TEST_P(DepositRatioAllUnitsTest, TheSettingForEveryUnitCanBeDeleted) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, DepositRatioAllUnitsTest,
     testing::Values(
-        AllUnitsCase{{"current_without_unit_rights"}, false, 1, "tmavufuturedepositratio", "ESM7|F001|-1"},
-        AllUnitsCase{{"current_with_unit_rights"}, false, 1001, "tmavufuturedepositratio", "ESM7|F001|-1"},
-        AllUnitsCase{{"history_without_unit_rights"}, true, 1, "thismavufuturedepositratio", "ESZ6|F001|-1"},
-        AllUnitsCase{{"history_with_unit_rights"}, true, 1001, "thismavufuturedepositratio", "ESZ6|F001|-1"}),
+        AllUnitsCase{
+            {"current_without_unit_rights"}, false, 1, "tmavufuturedepositratio", "ESM7|F001|-1", "ESH7|F001|11"},
+        AllUnitsCase{
+            {"current_with_unit_rights"}, false, 1001, "tmavufuturedepositratio", "ESM7|F001|-1", "ESH7|F001|11"},
+        AllUnitsCase{
+            {"history_without_unit_rights"}, true, 1, "thismavufuturedepositratio", "ESZ6|F001|-1", "ESZ6|F001|11"},
+        AllUnitsCase{
+            {"history_with_unit_rights"}, true, 1001, "thismavufuturedepositratio", "ESZ6|F001|-1", "ESZ6|F001|11"}),
     testsupport::byLabel);
 
 } // namespace

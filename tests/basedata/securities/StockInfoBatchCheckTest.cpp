@@ -2,6 +2,7 @@
 // transaction each, with their notices, log rows and the clean-up service of a deletion.
 #include <memory>
 
+#include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <QTabWidget>
@@ -105,11 +106,11 @@ protected:
 TEST_F(StockInfoBatchCheckTest, OnlyPendingRowsAreTicked) {
     TStockInfoSetFrameForm* frame = openTicked();
     EXPECT_EQ(frame->CheckedCount, 3);
-    frame->mniNotSelectClick();
+    frame->mniNotSelect->trigger();
     EXPECT_EQ(frame->CheckedCount, 1);
     tick(frame, "15", 1);
     EXPECT_EQ(frame->CheckedCount, 1);
-    frame->mniNoneSelectClick();
+    frame->mniNoneSelect->trigger();
     EXPECT_EQ(frame->CheckedCount, 0);
     EXPECT_EQ(ticks(frame), QStringList({"11:0", "12:0", "13:0", "14:0"}));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -151,7 +152,7 @@ TEST_F(RivalMemberTest, BatchReviewRefusesOwnEntriesUnless30301AndApprovesAsOneB
         auto frame = openMembers(QStringLiteral("1"));
         frame->ListMode = QStringLiteral("2");
         frame->RefreshQuery();
-        frame->mniSelectAllClick();
+        frame->mniSelectAll->trigger();
         EXPECT_EQ(frame->FCheckedCount, 2);
         if (ownReview) {
             m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmCheckConfirm&>(dialog).qmBitAcess->click(); });
@@ -185,12 +186,12 @@ TEST_F(RivalMemberTest, TheBatchReviewOfOwnEntriesIsRefusedAndARefusalChangesOnl
     auto frame = openMembers(QStringLiteral("1"));
     frame->ListMode = QStringLiteral("2");
     frame->RefreshQuery();
-    frame->mniSelectAllClick();
+    frame->mniSelectAll->trigger();
     frame->btnCheckClick();
     EXPECT_EQ(m_ui.boxTexts().count(QStringLiteral("不能复核自己录入的记录")), 1);
     database().executeScript("update tcheck set l_input_operator = 1001;");
     frame->RefreshQuery();
-    frame->mniSelectAllClick();
+    frame->mniSelectAll->trigger();
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmCheckConfirm&>(dialog).QmBitReject->click(); });
     frame->btnCheckClick();
     EXPECT_EQ(members(), QStringList({QStringLiteral("1:1"), QStringLiteral("1:2")}));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -254,7 +255,7 @@ protected:
         TfmTradeRivalMgntFrame* frame = open();
         frame->pgClient->setCurrentIndex(1);
         frame->RefreshQuery();
-        frame->mniSelectAllClick();
+        frame->mniSelectAll->trigger();
         EXPECT_EQ(frame->CheckedCount, 3);
         return frame;
     }
@@ -311,7 +312,7 @@ TEST_F(TradeRivalBatchCheckTest, AMarkedEntryOfTheReviewersOwnStopsTheBatch) {
     execute(QStringLiteral("update tcheck set l_input_operator = 1002 where l_input_no = %1")
                 .arg(frame->queryChkInfo->FieldByName(QStringLiteral("L_INPUT_NO"))->AsInteger()));
     frame->RefreshQuery();
-    frame->mniSelectAllClick();
+    frame->mniSelectAll->trigger();
     ASSERT_EQ(frame->CheckedCount, 3);
     const qsizetype boxes = m_ui.boxTexts().size();
     const size_t dialogs = m_ui.dialogs().size();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/positions/dialogs/StockOpRules.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/base/Gbk.h"
 #include "tests/holdings/positions/PositionsFixture.h"
@@ -163,6 +164,71 @@ TEST_F(StockOperationPacketTest, AnEntrySendsTheLoginOperatorAsMakerAndNoReviewe
     EXPECT_EQ(item(packet, "vc_memo"), QString(32, QChar(0x4E2D)));
     EXPECT_EQ(item(packet, "vc_computer_name"), QStringLiteral("WS"));
     EXPECT_EQ(item(packet, "vc_volserial_no"), QStringLiteral("VOL"));
+}
+
+TEST_F(StockOperationPacketTest, AnEntryHeadLeavesWhatItIsNotGivenAtZeroOrEmpty) {
+    TqmPackage packet;
+    AddStockEntryHead(packet,
+                      {.Code = QStringLiteral("207"),
+                       .Date = QStringLiteral("20261221"),
+                       .TargetFund = QStringLiteral("3"),
+                       .EnableDate = QStringLiteral("20261222"),
+                       .Memo = QStringLiteral("批量")},
+                      kWorkstation);
+    QStringList values;
+    for (const char* field :
+         {"l_fund_id", "l_basecombi_id", "l_target_fund", "l_operate_disable_date", "en_occur_amount", "c_invest_type",
+          "c_target_invest_type", "c_adjust_invest", "vc_stockholder_id", "vc_bind_seat", "vc_inter_code",
+          "vc_busin_opflag", "vc_memo", "vc_mac"}) {
+        values.append(item(packet, field));
+    }
+    EXPECT_EQ(values, (QStringList{"0", "0", "3", "0", "0", "", "", "1", "0", "0", "", "207", "批量", "MAC"}));
+    EXPECT_EQ(packet.Count(), 30);
+}
+
+TEST_F(StockOperationPacketTest, ACodeMergeSendsItsFundCombiHolderAndCodesAroundTheCommonHead) {
+    const TqmPackage packet =
+        CodeMergePacket({QStringLiteral("20261221"), QStringLiteral("1"), QStringLiteral("11"),
+                         QStringLiteral("20261222"), QStringLiteral("2"), QStringLiteral("A001"), QStringLiteral("S01"),
+                         QStringLiteral("600000SH"), QStringLiteral("600001SH"), QStringLiteral("合并"), 20261220});
+    QStringList sent;
+    for (int i = 0; i < packet.Count(); ++i) {
+        const QString name = packet.Name(i);
+        const bool workstation = name == u"vc_computer_name" || name == u"vc_mac" || name == u"vc_volserial_no";
+        sent.append(name + u'=' + (workstation ? QStringLiteral("*") : item(packet, name.toLatin1().constData())));
+    }
+    EXPECT_EQ(sent, (QStringList{"l_busin_no=0",
+                                 "l_batch_no=0",
+                                 "l_date=20261221",
+                                 "l_fund_id=1",
+                                 "l_basecombi_id=11",
+                                 "l_target_fund=1",
+                                 "l_target_combi=0",
+                                 "l_operate_enable_date=20261222",
+                                 "l_operate_disable_date=0",
+                                 "l_operator_no=1001",
+                                 "l_check_operator=0",
+                                 "l_frozen_no=0",
+                                 "en_occur_amount=0",
+                                 "en_price=0",
+                                 "en_occur_cost=0",
+                                 "en_occur_profit=0",
+                                 "c_invest_type=2",
+                                 "c_target_invest_type=1",
+                                 "c_adjust_invest=0",
+                                 "c_check_flag=2",
+                                 "c_deal_flag=0",
+                                 "vc_stockholder_id=A001",
+                                 "vc_bind_seat=S01",
+                                 "vc_busin_opflag=231",
+                                 "vc_inter_code=600000SH",
+                                 "vc_memo=合并",
+                                 "vc_check_memo=",
+                                 "vc_computer_name=*",
+                                 "vc_mac=*",
+                                 "vc_volserial_no=*",
+                                 "vc_target_stock=600001SH",
+                                 "l_trade_date=20261220"}));
 }
 
 } // namespace
