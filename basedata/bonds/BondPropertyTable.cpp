@@ -152,9 +152,8 @@ QString BondPropertyListSQL() {
 
 QString BondPropertyCheckSQL() {
     return QStringLiteral(" SELECT ") + bondColumns() + QLatin1Char(',') +
-           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
-           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
-           QStringLiteral(" vc_input_flag,inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
+           ReviewFlagWords(QStringLiteral("checktable.c_check_flag"), QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(",inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
                           "CheckOperatorName,") +
            paddedText("l_input_date", 8, '-') + QStringLiteral(" vc_input_date,") + paddedText("l_input_time", 6, ':') +
            QStringLiteral(" vc_input_time,") + paddedText("l_check_date", 8, '-') + QStringLiteral(" vc_check_date,") +

@@ -40,9 +40,9 @@ QString listSelect() {
 // Only pending entries (0) can be ticked; every other carries 2.
 QString checkSelect() {
     return QStringLiteral(" select decode(checktable.c_check_flag,'1',0,2) ischeck ,") + QLatin1String(kMemberFields) +
-           QLatin1Char(',') + CheckFlagWord(QStringLiteral("checktable.c_check_flag")) +
-           QStringLiteral(" vc_check_flag,") + InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
-           QStringLiteral(" vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
+           QLatin1Char(',') +
+           ReviewFlagWords(QStringLiteral("checktable.c_check_flag"), QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(",inputop.vc_operator_name INPUTOPERATORNAME,"
                           "checkop.vc_operator_name CHECKOPERATORNAME,") +
            CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" VC_INPUT_DATE,") +
            CheckTimeSQL(QStringLiteral("checktable.l_input_time")) + QStringLiteral(" VC_INPUT_TIME,") +

@@ -66,9 +66,8 @@ QString listSelect() {
 QString checkSelect() {
     return QStringLiteral(" select ") + rivalFields(QStringLiteral("A.")) +
            QStringLiteral(",B.VC_ISSUER_NAME,decode(checktable.c_check_flag,'1',0,2) ischeck ,") +
-           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
-           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
-           QStringLiteral(" vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
+           ReviewFlagWords(QStringLiteral("checktable.c_check_flag"), QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(",inputop.vc_operator_name INPUTOPERATORNAME,"
                           "checkop.vc_operator_name CHECKOPERATORNAME,") +
            CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" VC_INPUT_DATE,") +
            CheckTimeSQL(QStringLiteral("checktable.l_input_time")) + QStringLiteral(" VC_INPUT_TIME,") +

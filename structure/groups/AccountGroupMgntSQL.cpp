@@ -77,9 +77,9 @@ QString MemberRightsSQL(const QString& operatorNo) {
 }
 
 QString MemberReviewSelectSQL() {
-    return QStringLiteral("select ") + CheckFlagWord(QStringLiteral("checktable.c_check_flag")) +
-           QStringLiteral(" vc_check_flag, ") + InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
-           QStringLiteral(" vc_input_flag, 0 ISCHECK, ") + QLatin1String(kMemberColumns) +
+    return QStringLiteral("select ") +
+           ReviewFlagWords(QStringLiteral("checktable.c_check_flag"), QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(", 0 ISCHECK, ") + QLatin1String(kMemberColumns) +
            QStringLiteral(", b.vc_operator_name InputOperatorName, ") +
            CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" vc_input_date, ") +
            CheckTimeSQL(QStringLiteral("checktable.l_input_time")) +

@@ -58,9 +58,8 @@ QString entryTime(const char* column) {
 
 QString checkSQL() {
     return QStringLiteral("select ") + QString::fromUtf8(kFeeColumns) + QLatin1Char(',') +
-           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
-           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
-           QStringLiteral(" vc_input_flag,inputop.vc_operator_name vc_input_name,checkop.vc_operator_name "
+           ReviewFlagWords(QStringLiteral("checktable.c_check_flag"), QStringLiteral("checktable.c_input_flag")) +
+           QStringLiteral(",inputop.vc_operator_name vc_input_name,checkop.vc_operator_name "
                           "vc_check_name,") +
            entryDate("l_input_date") + QStringLiteral(" vc_input_date,") + entryTime("l_input_time") +
            QStringLiteral(" vc_input_time,") + entryDate("l_check_date") + QStringLiteral(" vc_check_date,") +

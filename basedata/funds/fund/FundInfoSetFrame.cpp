@@ -54,9 +54,9 @@ QString listSQL() {
 
 QString checkSQL() {
     return QStringLiteral(" select A.L_INPUT_NO,") + selectColumns() +
-           QStringLiteral(",K.C_INPUT_FLAG,K.C_CHECK_FLAG,") + CheckFlagWord(QStringLiteral("K.C_CHECK_FLAG")) +
-           QStringLiteral(" vc_check_flag,") + InputFlagWord(QStringLiteral("K.C_INPUT_FLAG")) +
-           QStringLiteral(" vc_input_flag,K.L_INPUT_DATE,K.L_INPUT_TIME,K.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME "
+           QStringLiteral(",K.C_INPUT_FLAG,K.C_CHECK_FLAG,") +
+           ReviewFlagWords(QStringLiteral("K.C_CHECK_FLAG"), QStringLiteral("K.C_INPUT_FLAG")) +
+           QStringLiteral(",K.L_INPUT_DATE,K.L_INPUT_TIME,K.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME "
                           "VC_INPUT_OPERATOR_NAME,K.L_CHECK_DATE,K.L_CHECK_TIME,K.L_CHECK_OPERATOR,F.VC_OPERATOR_NAME "
                           "VC_CHECK_OPERATOR_NAME") +
            QString::fromLatin1(kJoins).arg(QStringLiteral("TCHECKFUNDINFO"),

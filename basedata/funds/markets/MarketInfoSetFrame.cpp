@@ -88,10 +88,8 @@ QString listSelect() {
 
 QString reviewSelect() {
     return QStringLiteral("SELECT T.L_INPUT_NO,") + selectColumns() + QLatin1Char(',') +
-           CheckFlagWord(QStringLiteral("C.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
-           InputFlagWord(QStringLiteral("C.c_input_flag")) +
-           QStringLiteral(" vc_input_flag,"
-                          "C.c_check_flag,C.c_input_flag,C.l_input_operator,D.vc_operator_name vc_input_name,"
+           ReviewFlagWords(QStringLiteral("C.c_check_flag"), QStringLiteral("C.c_input_flag")) +
+           QStringLiteral(",C.c_check_flag,C.c_input_flag,C.l_input_operator,D.vc_operator_name vc_input_name,"
                           "C.l_check_operator,E.vc_operator_name vc_check_name,"
                           "to_char(to_date(C.l_input_date,'yyyymmdd'),'yyyy-mm-dd') vc_input_date,"
                           "to_char(to_date(C.l_check_date,'yyyymmdd'),'yyyy-mm-dd') vc_check_date,"

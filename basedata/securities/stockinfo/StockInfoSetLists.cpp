@@ -170,10 +170,9 @@ QString StockListSQL() {
 
 QString StockCheckSQL() {
     return QStringLiteral(" select ") + securityColumns() + QStringLiteral(",0 ISCHECK,") +
-           CheckFlagWord(QStringLiteral("checktable.c_check_flag")) + QStringLiteral(" vc_check_flag,") +
-           InputFlagWord(QStringLiteral("checktable.c_input_flag")) +
+           ReviewFlagWords(QStringLiteral("checktable.c_check_flag"), QStringLiteral("checktable.c_input_flag")) +
            QStringLiteral(
-               " vc_input_flag,inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
+               ",inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
                "CheckOperatorName,checktable.l_input_date,checktable.l_check_date,checktable.l_input_time,"
                "checktable.l_check_time,checktable.l_input_no,checktable.c_input_flag,checktable.c_check_flag,"
                "checktable.l_input_operator,checktable.l_check_operator") +

@@ -190,6 +190,11 @@ QString InputFlagWord(const QString& column, const QString& cancelWord) {
            QuotedStr(cancelWord) + QStringLiteral(",'其它')");
 }
 
+QString ReviewFlagWords(const QString& checkColumn, const QString& inputColumn) {
+    return CheckFlagWord(checkColumn) + QStringLiteral(" vc_check_flag,") + InputFlagWord(inputColumn) +
+           QStringLiteral(" vc_input_flag");
+}
+
 QString CheckListSelect(const QString& fields, const QString& checkTable) {
     return QStringLiteral(" select  T.L_INPUT_NO,") + fields + QStringLiteral(",C.C_INPUT_FLAG,C.C_CHECK_FLAG,") +
            InputFlagWord(QStringLiteral("C.C_INPUT_FLAG")) + QStringLiteral(" vc_input_flag,") +

@@ -30,6 +30,9 @@ QString CheckTimeSQL(const QString& column);
 QString CheckFlagWord(const QString& column);
 /// decode(column,'1','增加','2','删除','3','修改','4', the cancel word,'其它'): a review entry's operation as a word.
 QString InputFlagWord(const QString& column, const QString& cancelWord = QStringLiteral("注销"));
+/// CheckFlagWord(checkColumn) + " vc_check_flag," + InputFlagWord(inputColumn) + " vc_input_flag": a review
+/// list's state and operation words under their column names.
+QString ReviewFlagWords(const QString& checkColumn, const QString& inputColumn);
 /// The review list's select over the review table `checkTable` (alias T) of its `fields`: every queued entry with
 /// its input number, its operation and state as codes and as words (vc_input_flag, vc_check_flag), and who entered
 /// and reviewed it when (VC_INPUT_DATE … VC_CHECK_OPERATOR_NAME, the fields of the review entry columns).
