@@ -154,12 +154,7 @@ namespace {
 
 TEST_F(MenuRightsTest, TheMenusTickedBeforeAnAdditionAreSavedWithTheNewOperator) {
     withDialog(0, true, QStringLiteral("12"), [](TFrmUserModify& dialog) {
-        dialog.qmedtoperid->setText(QStringLiteral("16"));
-        dialog.qmedtopername->setText(QStringLiteral("十六号"));
-        dialog.qmcbopass->SetItemIndex(0);
-        dialog.qmedtdays->setText(QStringLiteral("30"));
-        dialog.edtPassMinLen->setText(QStringLiteral("6"));
-        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        fillNew(dialog, QStringLiteral("16"), QStringLiteral("十六号"));
         showPage(dialog, dialog.TabSheet2);
         TMenuTree* tree = dialog.MenuTree(0);
         ASSERT_NE(tree, nullptr);

@@ -10,6 +10,8 @@
 #include "admin/operators/dialog/u_UserModify.h"
 #include "common/messaging/ServerServices.h"
 #include "platform/base/Settings.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/admin/operators/OperatorsFixture.h"
 #include "tests/structure/RecordingBus.h"
@@ -55,6 +57,16 @@ protected:
         m_saved = ShowOperatorDialog(receiver, 10201, code, isAdd, rights, false);
     }
     static void showPage(TFrmUserModify& dialog, QWidget* page) { dialog.pg_user->setCurrentWidget(page); }
+    /// Fills the required fields of a new operator: code, name, password strength 1, 30 days, minimum length 6 and
+    /// connection template 1.
+    static void fillNew(TFrmUserModify& dialog, const QString& code, const QString& name) {
+        dialog.qmedtoperid->setText(code);
+        dialog.qmedtopername->setText(name);
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmedtdays->setText(QStringLiteral("30"));
+        dialog.edtPassMinLen->setText(QStringLiteral("6"));
+        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+    }
     static void tick(QListWidget* list, const QString& code, bool ticked) {
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->text().left(20).trimmed() == code)

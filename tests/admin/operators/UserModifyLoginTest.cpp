@@ -34,12 +34,7 @@ protected:
         UserModifyFixture::TearDown();
     }
     static void fillNew(TFrmUserModify& dialog, const QString& code, const QString& name) {
-        dialog.qmedtoperid->setText(code);
-        dialog.qmedtopername->setText(name);
-        dialog.qmcbopass->SetItemIndex(0);
-        dialog.qmedtdays->setText(QStringLiteral("30"));
-        dialog.edtPassMinLen->setText(QStringLiteral("6"));
-        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        UserModifyFixture::fillNew(dialog, code, name);
         dialog.qmedtphone->setText(QStringLiteral("5550"));
     }
 };

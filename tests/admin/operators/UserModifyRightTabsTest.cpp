@@ -109,12 +109,7 @@ namespace {
 
 TEST_F(UserModifyRightTabsTest, TheRightsTickedBeforeAnAdditionAreSavedWithTheNewOperator) {
     withDialog(0, true, QStringLiteral("28"), [](TFrmUserModify& dialog) {
-        dialog.qmedtoperid->setText(QStringLiteral("16"));
-        dialog.qmedtopername->setText(QStringLiteral("十六号"));
-        dialog.qmcbopass->SetItemIndex(0);
-        dialog.qmedtdays->setText(QStringLiteral("30"));
-        dialog.edtPassMinLen->setText(QStringLiteral("6"));
-        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        fillNew(dialog, QStringLiteral("16"), QStringLiteral("十六号"));
         showPage(dialog, dialog.TabSheet3);
         tick(dialog.clb_role, QStringLiteral("4"), true);
         showPage(dialog, dialog.TabSheet6);
@@ -131,12 +126,7 @@ TEST_F(UserModifyRightTabsTest, TheRightsTickedBeforeAnAdditionAreSavedWithTheNe
 
 TEST_F(UserModifyRightTabsTest, StationsTimesAndGroupTypesTickedBeforeAnAdditionAreSavedWithTheNewOperator) {
     withDialog(0, true, QStringLiteral("2"), [](TFrmUserModify& dialog) {
-        dialog.qmedtoperid->setText(QStringLiteral("16"));
-        dialog.qmedtopername->setText(QStringLiteral("十六号"));
-        dialog.qmcbopass->SetItemIndex(0);
-        dialog.qmedtdays->setText(QStringLiteral("30"));
-        dialog.edtPassMinLen->setText(QStringLiteral("6"));
-        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        fillNew(dialog, QStringLiteral("16"), QStringLiteral("十六号"));
         showPage(dialog, dialog.TabSheet4);
         dialog.N3Click();
         showPage(dialog, dialog.TabSheet5);

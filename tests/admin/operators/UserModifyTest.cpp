@@ -14,18 +14,7 @@
 
 namespace {
 
-class UserModifyTest : public UserModifyFixture {
-protected:
-    /// Fills the required fields of a new operator: code, name, password strength 1 and 30 days.
-    static void fillNew(TFrmUserModify& dialog, const QString& code, const QString& name) {
-        dialog.qmedtoperid->setText(code);
-        dialog.qmedtopername->setText(name);
-        dialog.qmcbopass->SetItemIndex(0);
-        dialog.qmedtdays->setText(QStringLiteral("30"));
-        dialog.edtPassMinLen->setText(QStringLiteral("6"));
-        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
-    }
-};
+class UserModifyTest : public UserModifyFixture {};
 
 TEST_F(UserModifyTest, AddingOperator007StoresNumber7WithTheDefaultPasswordHashAndTellsTheCaller) {
     TAddedReceiver receiver;
