@@ -6,10 +6,13 @@ include(GoogleTest)
 set(MAVU_TESTS_PER_SHARD 25)
 
 # Registers the cases of test program `name` as ctest tests `name/0` … `name/N-1`, each running every N-th
-# case (GoogleTest's sharding), N from the number of cases its SOURCES declare.
+# case (GoogleTest's sharding), N from the number of cases its SOURCES declare. With BOTH_BACKENDS also as
+# `name_pg/0` … with MAVU_TEST_BACKEND=postgres: the cases on the PostgreSQL server of scripts/with-postgres,
+# reported skipped without one.
 function(mavu_add_test_shards name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "BOTH_BACKENDS" "" "")
     set(cases 0)
-    foreach(source IN LISTS ARGN)
+    foreach(source IN LISTS arg_UNPARSED_ARGUMENTS)
         if(source MATCHES "\\.cpp$")
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
             file(STRINGS ${source} declared REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
@@ -26,6 +29,12 @@ function(mavu_add_test_shards name)
         add_test(NAME ${name}/${index} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
         set_tests_properties(${name}/${index} PROPERTIES
             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+        if(arg_BOTH_BACKENDS)
+            add_test(NAME ${name}_pg/${index} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+            set_tests_properties(${name}_pg/${index} PROPERTIES
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};MAVU_TEST_BACKEND=postgres"
+                SKIP_REGULAR_EXPRESSION "MAVU_TEST_PG is not set")
+        endif()
     endforeach()
 endfunction()
 
@@ -33,8 +42,9 @@ endfunction()
 # WIDGETS: the application main of widget tests, offscreen without a display (and AUTOMOC for the sources);
 # OWN_MAIN: a source has its own main; otherwise GoogleTest's main.
 # ISOLATED: every case in a process of its own (cases that load the module library, which stays loaded).
+# BOTH_BACKENDS: the cases run on SQLite and again on the PostgreSQL server (mavu_add_test_shards).
 function(mavu_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;OWN_MAIN;ISOLATED" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;OWN_MAIN;ISOLATED;BOTH_BACKENDS" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
     if(arg_WIDGETS)
@@ -48,6 +58,9 @@ function(mavu_add_test name)
     if(arg_ISOLATED)
         gtest_discover_tests(${name})
     else()
-        mavu_add_test_shards(${name} ${arg_SOURCES})
+        if(arg_BOTH_BACKENDS)
+            set(both BOTH_BACKENDS)
+        endif()
+        mavu_add_test_shards(${name} ${both} ${arg_SOURCES})
     endif()
 endfunction()

@@ -1,12 +1,15 @@
 #include "tests/support/SchemaDatabase.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include "platform/sql/Database.h"
 
@@ -37,7 +40,118 @@ QString buildTemplate(const QString& file, const QStringList& scripts) {
     return file;
 }
 
+/// The own schema of an empty database on the server, before the installation's tables in the search path.
+constexpr const char* kOwnSchema = "fixture";
+
+/// This process's databases on the server: the templates made for script sets, and the clones' names.
+class Server {
+public:
+    static Server& instance() {
+        static Server server;
+        return server;
+    }
+    ~Server() {
+        for (const auto& [key, name] : m_templates)
+            drop(name);
+    }
+
+    /// A new database cloned from the template of the contents and scripts; its name.
+    QString clone(Contents contents, const QStringList& scripts) {
+        const std::lock_guard lock(m_mutex);
+        const QString name = QStringLiteral("mavu_c%1_%2").arg(getpid()).arg(++m_made);
+        admin().executeNative("CREATE DATABASE " + name.toStdString() + " TEMPLATE " +
+                              templateOf(contents, scripts).toStdString());
+        return name;
+    }
+    void drop(const QString& name) {
+        admin().executeNative("DROP DATABASE IF EXISTS " + name.toStdString() + " WITH (FORCE)");
+    }
+
+    static QString location(const QString& name, Contents contents) {
+        QString text = serverConnection() + QStringLiteral(" dbname=") + name;
+        if (contents == Contents::Empty)
+            text += QStringLiteral(" options='-csearch_path=%1,public'").arg(QLatin1String(kOwnSchema));
+        return text;
+    }
+
+private:
+    mavu::sql::Database& admin() {
+        if (!m_admin)
+            m_admin = std::make_unique<mavu::sql::Database>(serverConnection());
+        return *m_admin;
+    }
+
+    // with-postgres loads mavu_schema (the schema) and mavu_template (the schema and the base seed) once a run;
+    // other scripts make a template of this process's own, once.
+    QString templateOf(Contents contents, QStringList scripts) {
+        const bool seeded = !scripts.isEmpty() && scripts.front() == schemaFile(QStringLiteral("seed/base.sql"));
+        if (seeded)
+            scripts.removeFirst();
+        const QString base = QLatin1String(seeded ? "mavu_template" : "mavu_schema");
+        if (scripts.isEmpty() && contents == Contents::Schema)
+            return base;
+        const auto key = std::make_pair(contents, (seeded ? QStringList{base} : QStringList{}) + scripts);
+        auto it = m_templates.find(key);
+        if (it != m_templates.end())
+            return it->second;
+        const QString name = QStringLiteral("mavu_t%1_%2").arg(getpid()).arg(m_templates.size());
+        admin().executeNative("CREATE DATABASE " + name.toStdString() + " TEMPLATE " + base.toStdString());
+        {
+            mavu::sql::Database db(location(name, Contents::Schema));
+            if (contents == Contents::Empty)
+                db.executeNative(std::string("CREATE SCHEMA ") + kOwnSchema);
+            for (const QString& script : scripts)
+                db.executeScript(readFile(script));
+        }
+        return m_templates.emplace(key, name).first->second;
+    }
+
+    std::mutex m_mutex;
+    std::unique_ptr<mavu::sql::Database> m_admin;
+    std::map<std::pair<Contents, QStringList>, QString> m_templates;
+    int m_made = 0;
+};
+
 } // namespace
+
+bool onServer() {
+    return qEnvironmentVariable("MAVU_TEST_BACKEND") == QLatin1String("postgres");
+}
+
+QString serverConnection() {
+    return qEnvironmentVariable("MAVU_TEST_PG");
+}
+
+TestDatabase::TestDatabase(QString path, QStringList scripts, Contents contents)
+    : m_path(std::move(path)), m_scripts(std::move(scripts)), m_contents(contents) {
+    renew();
+}
+
+TestDatabase::~TestDatabase() {
+    drop();
+}
+
+void TestDatabase::renew() {
+    drop();
+    if (!onServer()) {
+        if (m_contents == Contents::Schema)
+            copySchemaDatabase(m_path, m_scripts);
+        else
+            mavu::sql::Database::remove(m_path);
+        m_location = m_path;
+        return;
+    }
+    if (serverConnection().isEmpty())
+        throw std::runtime_error("MAVU_TEST_PG is not set: the PostgreSQL tests run under scripts/with-postgres");
+    m_name = Server::instance().clone(m_contents, m_scripts);
+    m_location = Server::location(m_name, m_contents);
+}
+
+void TestDatabase::drop() {
+    if (!m_name.isEmpty())
+        Server::instance().drop(m_name);
+    m_name.clear();
+}
 
 QString schemaFile(const QString& name) {
     return QDir(schemaDirectory()).filePath(name);

@@ -10,6 +10,10 @@
 
 #include "tests/sql/logic/LogicFile.h"
 
+namespace mavu::sql {
+class Database;
+}
+
 namespace mavu::sql::logic {
 
 /// Why a record failed.
@@ -32,8 +36,11 @@ std::optional<Failure> compareRows(const Record& r, std::vector<std::string> act
 /// The time of a clock record ("YYYY-MM-DD HH:MM:SS[.ffffff]", milliseconds kept); invalid when malformed.
 QDateTime parseClock(const std::string& text);
 
-/// The runner of the PostgreSQL server of `connection` (libpq); `localDatabase` is the path of the local
-/// database that holds the file's tables for the translation.
-std::unique_ptr<Runner> postgresRunner(const std::string& connection, const QString& localDatabase);
+/// Runs a record on the database and checks its outcome.
+std::optional<Failure> runRecord(Database& db, const Record& r);
+
+/// The runner of the PostgreSQL server of MAVU_TEST_PG, on a clone of its own; `localDatabase` is the path of
+/// the local database that follows the file's writes, for the translate records.
+std::unique_ptr<Runner> postgresRunner(const QString& localDatabase);
 
 } // namespace mavu::sql::logic

@@ -119,7 +119,9 @@ std::optional<Failure> checkError(const Record& r, const SqlError& e) {
     return std::nullopt;
 }
 
-std::optional<Failure> runRecord(Database& db, const Record& r) {
+} // namespace
+
+std::optional<Failure> mavu::sql::logic::runRecord(Database& db, const Record& r) {
     Binds binds = r.binds;
     try {
         switch (r.kind) {
@@ -152,6 +154,8 @@ std::optional<Failure> runRecord(Database& db, const Record& r) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 class SqliteRunner final : public Runner {
 public:
@@ -200,7 +204,7 @@ int runFile(const std::string& file, std::string_view backend) {
     std::unique_ptr<Runner> runner;
     try {
         if (backend == "postgres")
-            runner = postgresRunner(std::getenv("MAVU_TEST_PG"), dir.filePath("logic.db"));
+            runner = postgresRunner(dir.filePath("logic.db"));
         else
             runner = std::make_unique<SqliteRunner>(dir.filePath("logic.db"));
     } catch (const std::exception& e) {
@@ -242,6 +246,9 @@ int main(int argc, char** argv) {
         std::cout << "sqllogictest: MAVU_TEST_PG is not set (run inside scripts/with-postgres): skipped\n";
         return kSkipped;
     }
+    if (backend == "postgres")
+        qputenv("MAVU_TEST_BACKEND", "postgres"); // the file's database is a clone on the server
+
     int status = 0;
     for (int i = first; i < argc; ++i) {
         const int failed = runFile(argv[i], backend);
