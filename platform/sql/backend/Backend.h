@@ -36,6 +36,9 @@ struct BackendError {
         NoTable,
         NoColumn,
         TooLarge,       ///< a number beyond its column's precision
+        Overflow,       ///< a computed number beyond the backend's numbers
+        OutOfDomain,    ///< a function's argument outside its domain (a root or logarithm of a negative number)
+        DateOutOfRange, ///< a date beyond the years a DATE holds
         TooLong,        ///< a text beyond its column's length
         MoreThanOneRow, ///< a single-row sub-select gave more
         DivideByZero,

@@ -180,6 +180,21 @@ private:
         } catch (const SqlError& e) {
             throw compileError(e);
         }
+        if (m_impl.backend->dialect() != Dialect::Sqlite)
+            checkNames(*entry.prepared);
+    }
+
+    /// A server prepares a statement when it first runs, for the types then bound: the block's tables and columns
+    /// are looked up before anything runs by describing it now. Only a missing name fails the block here; what
+    /// the types decide is left to the run.
+    static void checkNames(BackendStatement& prepared) {
+        try {
+            oracleErrors([&] { return prepared.columnCount(); });
+        } catch (const SqlError& e) {
+            if (e.message().startsWith(QLatin1String("ORA-00942")) ||
+                e.message().startsWith(QLatin1String("ORA-00904")))
+                throw compileError(e);
+        }
     }
 
     PlannedStep& add(PlannedStep::Kind kind) {

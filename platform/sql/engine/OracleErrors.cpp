@@ -57,6 +57,12 @@ QString oracleMessage(const BackendError& error, StatementKind kind) {
         return QStringLiteral("ORA-00904: %1: invalid identifier").arg(identifier(error.object));
     case BackendError::Kind::TooLarge:
         return QStringLiteral("ORA-01438: value larger than specified precision allowed for this column");
+    case BackendError::Kind::Overflow:
+        return QStringLiteral("ORA-01426: numeric overflow");
+    case BackendError::Kind::OutOfDomain: // the argument is not named
+        return QStringLiteral("ORA-01428: argument is out of range (%1)").arg(QString::fromStdString(error.message));
+    case BackendError::Kind::DateOutOfRange:
+        return QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     case BackendError::Kind::TooLong: // the column is not named
         return QStringLiteral("ORA-12899: value too large for column (%1)").arg(QString::fromStdString(error.message));
     case BackendError::Kind::MoreThanOneRow:

@@ -65,10 +65,14 @@ Kind kindOf(std::string_view state, std::string_view message) {
         {"57014", Kind::Interrupted},    {"55P03", Kind::Busy},         {"42P01", Kind::NoTable},
         {"42703", Kind::NoColumn},       {"22003", Kind::TooLarge},     {"22001", Kind::TooLong},
         {"21000", Kind::MoreThanOneRow}, {"22012", Kind::DivideByZero}, {"40P01", Kind::Deadlock},
+        {"2201E", Kind::OutOfDomain},    {"2201F", Kind::OutOfDomain},  {"22008", Kind::DateOutOfRange},
     };
     // The mavu library's own refusals speak Oracle's words already.
     if (message.starts_with("ORA-"))
         return Kind::Other;
+    // Numeric value out of range: a value for a column of lower precision, or a computation's result.
+    if (state == "22003" && !message.starts_with("numeric field overflow"))
+        return Kind::Overflow;
     for (const Mapping& m : kMappings)
         if (m.state == state)
             return m.kind;

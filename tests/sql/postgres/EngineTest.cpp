@@ -183,6 +183,11 @@ TEST_F(ServerDatabaseTest, TheServersFailuresInOraclesWords) {
         {"select (select l_fund_id from t_pg_fund) from dual",
          "ORA-01427: single-row subquery returns more than one row"},
         {"select l_fund_id / 0 from t_pg_fund", "ORA-01476: divisor is equal to zero"},
+        {"select sqrt(l_fund_id - 2) from t_pg_fund where l_fund_id = 1", "ORA-01428: argument is out of range"},
+        {"select ln(l_fund_id - 1) from t_pg_fund where l_fund_id = 1", "ORA-01428: argument is out of range"},
+        {"select exp(1e308) from dual", "ORA-01426: numeric overflow"},
+        {"update t_pg_fund set d_build = sysdate + 1e10 where l_fund_id = 1",
+         "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
         {"select s_pg_fund.currval from dual",
          "ORA-08002: sequence S_PG_FUND.CURRVAL is not yet defined in this session"},
         {"update t_pg_fund set vc_fund_code = '12345678901234567' where l_fund_id = 1",
@@ -193,6 +198,21 @@ TEST_F(ServerDatabaseTest, TheServersFailuresInOraclesWords) {
     for (const Case& c : cases)
         EXPECT_EQ(failureOf(*m_db, c.sql).substr(0, std::string(c.message).size()), c.message) << c.sql;
     // The failures left the rows and the connection as they were.
+    EXPECT_EQ(committedCodes(), "F1,F2");
+}
+
+// The server prepares a statement when it first runs: the block's names are looked up before its first step runs,
+// as Oracle compiles a block, and inside a transaction the lookup leaves the transaction's work.
+TEST_F(ServerDatabaseTest, ABlockNamingAMissingTableOrColumnRunsNoneOfItsSteps) {
+    m_db->begin();
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
+    EXPECT_EQ(failureOf(*m_db, "begin insert into t_pg_fund (l_fund_id, vc_fund_code) values (3, 'F3'); "
+                               "begin insert into t_pg_nosuch values (1); exception when others then null; end; end;"),
+              "ORA-06550: PL/SQL: ORA-00942: table or view does not exist: T_PG_NOSUCH");
+    EXPECT_EQ(failureOf(*m_db, "begin insert into t_pg_fund (l_fund_id, vc_fund_code) values (3, 'F3'); "
+                               "update t_pg_fund set vc_nosuch = 'x'; exception when others then null; end;"),
+              "ORA-06550: PL/SQL: ORA-00904: \"VC_NOSUCH\": invalid identifier");
+    m_db->commit();
     EXPECT_EQ(committedCodes(), "F1,F2");
 }
 
