@@ -274,11 +274,12 @@ std::string exactTextOf(const Decimal& decimal) {
     if (decimal.exponent >= 0 ? wholeOf(decimal).has_value() : magnitude(decimal.digits) < powerOfTen(kDoubleDigits))
         return {};
     const Decimal d = normalised(decimal);
-    if (d.digits == 0 || d.exponent < -kMaxDigits)
+    if (d.digits == 0)
         return {};
     std::string digits = digitsText(magnitude(d.digits));
     const int count = int(digits.size());
-    if (count + std::max(d.exponent, 0) > kMaxDigits)
+    // Up to 38 significant digits, the first of them within 38 places of the point on either side.
+    if (count + std::max(d.exponent, 0) > kMaxDigits || count + d.exponent < -kMaxDigits)
         return {};
     if (d.exponent >= 0) {
         if (wholeOf(d))

@@ -123,7 +123,7 @@ std::string PgSession::clockCommand() {
     const QDateTime now = (*m_clock)();
     const bool local = std::abs(now.msecsTo(QDateTime::currentDateTime())) < 1000;
     const std::string setting =
-        local ? std::string() : now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        local ? std::string() : now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
     if (m_clockKnown && setting == m_clockSet)
         return {};
     m_clockSet = setting;

@@ -71,6 +71,9 @@ AS $$ SELECT trim_scale(power(a, b)) $$;
 -- replace: a NULL search text leaves the text, a NULL replacement removes what is found.
 CREATE FUNCTION mavu.replace(s text, a text, b text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS $$ SELECT CASE WHEN a IS NULL THEN s ELSE nullif(replace(s, a, coalesce(b, '')), '') END $$;
+-- A number searched for is its text (replace(vc_rights, 5, '')).
+CREATE FUNCTION mavu.replace(s text, a numeric, b text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT mavu.replace(s, mavu.number_text(a), b) $$;
 
 -- to_char: a number as Oracle's text of it, a date as 'YYYY-MM-DD HH24:MI:SS'; with a mask, the server's own.
 CREATE FUNCTION mavu.to_char(x numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
