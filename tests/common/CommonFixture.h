@@ -81,16 +81,18 @@ struct HostLogLine {
     QString text;
 };
 
-/// A fresh database built from the schema and the base seed, connected as "Z92Database" through the module's
-/// own component (qmCommInitialize); a host executable path in a temporary folder (its ini files, its log
-/// folder, the "MachineID" file); the scripted UI backend; fake workstation sources; operator 1001 logged in;
-/// the workstation middleware library absent. Everything is put back in TearDown.
+/// A fresh database built from the schema and the base seed (a file, or a clone on the server: TestDatabase),
+/// connected as "Z92Database" through the module's own component (qmCommInitialize); a host executable path in a
+/// temporary folder (its ini files, its log folder, the "MachineID" file); the scripted UI backend; fake workstation
+/// sources; operator 1001 logged in; the workstation middleware library absent. Everything is put back in TearDown.
 class CommonFixture : public testing::Test {
 protected:
     void SetUp() override {
+        MAVU_SKIP_WITHOUT_SERVER();
         ASSERT_TRUE(m_dir.isValid());
-        m_file = m_dir.filePath(QStringLiteral("mavu.db"));
-        testsupport::copySchemaDatabase(m_file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
+        m_made.emplace(m_dir.filePath(QStringLiteral("mavu.db")),
+                       QStringList{testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
+        m_file = m_made->location();
         qputenv("MAVU_DB", m_file.toUtf8());
         mavu::Settings::setHostExecutablePath(m_dir.filePath(QStringLiteral("mavuhost.exe")));
         mavu::host::UiDriver::setBackend(&m_ui);
@@ -185,7 +187,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QString m_file;
+    std::optional<testsupport::TestDatabase> m_made;
+    QString m_file; ///< the database's connection description
     mavu::host::ScriptedUiBackend m_ui;
     FakeSystemSources* m_sources = nullptr;
 };

@@ -174,6 +174,8 @@ class ServiceChecksTest : public CommonFixture {
 protected:
     void SetUp() override {
         CommonFixture::SetUp();
+        if (IsSkipped())
+            return;
         QFile script(QStringLiteral(MAVU_MIDDLEWARE_DATA_DIR "/services.sql"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         database().executeScript(script.readAll().toStdString());

@@ -2,14 +2,14 @@
 
 #include "platform/base/Session.h"
 #include "platform/memtable/Tabmem.h"
-#include "tests/support/SchemaDatabase.h"
 
 namespace testsupport {
 
 void CachedDatabaseFixture::SetUp() {
+    MAVU_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(m_dir.isValid());
-    m_file = m_dir.filePath(QStringLiteral("mavu.db"));
-    copySchemaDatabase(m_file, {m_rows});
+    m_made.emplace(m_dir.filePath(QStringLiteral("mavu.db")), QStringList{m_rows});
+    m_file = m_made->location();
     m_database = std::make_unique<TQMDataBase>();
     m_database->SetDataBaseName(QStringLiteral("Z92Database"));
     m_database->SetFileName(m_file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -9,11 +10,12 @@
 #include <QTemporaryDir>
 
 #include "platform/dataset/QMDataBase.h"
+#include "tests/support/SchemaDatabase.h"
 
 namespace testsupport {
 
-/// A database file built from the schema and the rows of a folder's script, the "Z92Database"
-/// component on it, operator 1001 logged in and an empty cache.
+/// A database built from the schema and the rows of a folder's script (a file, or a clone on the server: see
+/// TestDatabase), the "Z92Database" component on it, operator 1001 logged in and an empty cache.
 class CachedDatabaseFixture : public testing::Test {
 protected:
     /// `rows`: the path of the script run after the schema.
@@ -23,7 +25,8 @@ protected:
     void TearDown() override;
 
     QTemporaryDir m_dir;
-    QString m_file;
+    std::optional<TestDatabase> m_made;
+    QString m_file; ///< its connection description
     std::unique_ptr<TQMDataBase> m_database;
 
 private:
