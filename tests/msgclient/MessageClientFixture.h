@@ -1,17 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "platform/base/Session.h"
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
+#include "tests/support/SchemaDatabase.h"
 
 inline constexpr int kSender = 5;
 inline constexpr int kAddressee = 7;
@@ -23,15 +24,15 @@ struct Arrivals {
     QStringList texts;
 };
 
-/// A database holding the message client's tables, a client on it and the sender logged in.
+/// A database made from the schema (a file, or a clone on the server: TestDatabase), a client on it and the sender
+/// logged in.
 class MessageClientFixture : public testing::Test {
 protected:
     void SetUp() override {
+        MAVU_SKIP_WITHOUT_SERVER();
         ASSERT_TRUE(m_dir.isValid());
-        db = std::make_unique<mavu::sql::Database>(m_dir.filePath(QStringLiteral("mavu.db")));
-        QFile schema(QStringLiteral(MAVU_SCHEMA_DIR "/04-msgclient.sql"));
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-        db->executeScript(schema.readAll().toStdString());
+        m_made.emplace(m_dir.filePath(QStringLiteral("mavu.db")), QStringList{});
+        db = std::make_unique<mavu::sql::Database>(m_made->location());
         client = newClient(arrivals);
         login(kSender);
     }
@@ -75,6 +76,7 @@ protected:
     int64_t count(const char* sql) { return db->query(sql).integer(0, 0); }
 
     QTemporaryDir m_dir;
+    std::optional<testsupport::TestDatabase> m_made;
     std::unique_ptr<mavu::sql::Database> db;
     Arrivals arrivals;
     std::unique_ptr<TMessageClient> client;

@@ -4,6 +4,7 @@
 
 #include "platform/sql/Database.h"
 #include "platform/sql/SqlError.h"
+#include "platform/sql/postgres/Schema.h"
 
 namespace testsupport {
 
@@ -78,6 +79,13 @@ std::string copyingEmpty(const std::string& table, const std::string& copy) {
 } // namespace sqlite
 
 } // namespace
+
+void createTables(mavu::sql::Database& database, const std::string& oracleScript) {
+    if (database.dialect() == mavu::sql::Dialect::Sqlite)
+        database.executeScript(oracleScript);
+    else
+        database.executeNative(mavu::sql::postgres::schemaText(oracleScript));
+}
 
 void runNative(mavu::sql::Database& database, const std::string& text) {
     try {

@@ -13,6 +13,9 @@ namespace testsupport {
 
 /// Runs a text in the backend's own dialect, past the translator; throws when the backend refuses it.
 void runNative(mavu::sql::Database& database, const std::string& text);
+/// Creates the tables and sequences of an Oracle script: through the engine on SQLite, as the schema printer writes
+/// them on a server (the engine runs no Oracle DDL there).
+void createTables(mavu::sql::Database& database, const std::string& oracleScript);
 
 /// A kind of statement writing a table.
 enum class Write { Insert, Update, Delete };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 #include "platform/sql/Database.h"
 #include "tests/support/SchemaDatabase.h"
 
-/// Runs the built mavusql in a folder of its own, where `m_file` is a database made from the
-/// schema and the base seed (whose system record has the business date 20261224).
+/// Runs the built mavusql in a folder of its own, where `m_file` names a database made from the schema and the base
+/// seed (whose system record has the business date 20261224): a file, or a clone on the server (TestDatabase).
 class ShellFixture : public testing::Test {
 protected:
     struct Run {
@@ -23,15 +24,15 @@ protected:
     };
 
     void SetUp() override {
+        MAVU_SKIP_WITHOUT_SERVER();
         ASSERT_TRUE(m_dir.isValid());
-        m_file = m_dir.filePath(QStringLiteral("mavu.db"));
-        freshDatabase();
+        m_made.emplace(m_dir.filePath(QStringLiteral("mavu.db")),
+                       QStringList{testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
+        m_file = m_made->location();
     }
 
     /// Makes `m_file` anew, as SetUp made it.
-    void freshDatabase() {
-        testsupport::copySchemaDatabase(m_file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
-    }
+    void freshDatabase() { m_made->renew(); }
 
     /// The environment of a run: this process's, without MAVU_DB and MAVU_PASSWORD.
     static QProcessEnvironment environment() {
@@ -73,5 +74,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    std::optional<testsupport::TestDatabase> m_made;
     QString m_file;
 };
