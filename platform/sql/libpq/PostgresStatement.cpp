@@ -67,6 +67,20 @@ PostgresStatement::Cell cellOf(unsigned oid) {
     }
 }
 
+/// The index of the parameter of unknown type the server deduced two types for (42P08, "inconsistent types
+/// deduced for parameter $N": a text both selected and compared with a column); SIZE_MAX for another failure.
+size_t inconsistentParameter(const BackendError& error) {
+    static const int kInconsistentTypes = static_cast<int>(std::stoul("42P08", nullptr, 36));
+    const size_t dollar = error.message.rfind('$');
+    if (error.code != kInconsistentTypes || dollar == std::string::npos)
+        return SIZE_MAX;
+    size_t n = 0;
+    const char* const end = error.message.data() + error.message.size();
+    if (std::from_chars(error.message.data() + dollar + 1, end, n).ec != std::errc() || n == 0)
+        return SIZE_MAX;
+    return n - 1;
+}
+
 int64_t integerOf(std::string_view text) {
     int64_t v = 0;
     std::from_chars(text.data(), text.data() + text.size(), v);
@@ -154,7 +168,7 @@ std::string oracleTypeOf(unsigned oid, int modifier) {
 PostgresStatement::PostgresStatement(PgSession& session, std::string_view text)
     : m_session(session), m_text(text), m_parameterCount(highestParameter(text)),
       m_values(static_cast<size_t>(m_parameterCount)), m_null(static_cast<size_t>(m_parameterCount), 1),
-      m_types(static_cast<size_t>(m_parameterCount), kUnknown) {}
+      m_types(static_cast<size_t>(m_parameterCount), kUnknown), m_asText(static_cast<size_t>(m_parameterCount), 0) {}
 
 PostgresStatement::~PostgresStatement() {
     if (!m_name.empty())
@@ -167,7 +181,7 @@ void PostgresStatement::set(int index, std::string value, unsigned type) {
         return;
     m_values[i] = std::move(value);
     m_null[i] = 0;
-    m_types[i] = type;
+    m_types[i] = type == kUnknown && m_asText[i] ? kText : type;
 }
 
 void PostgresStatement::bind(int index, const Value& v) {
@@ -226,7 +240,7 @@ void PostgresStatement::prepare(bool andRun) {
     if (andRun)
         commands.push_back(
             PgCommand{PgCommand::Kind::Run, {}, name.c_str(), m_parameterCount, nullptr, values.data(), nullptr});
-    std::vector<PgResult> results = m_session.run(commands);
+    std::vector<PgResult> results = runTyping(commands);
     if (!prepared) {
         if (!m_name.empty())
             m_session.closeStatement(m_name);
@@ -239,6 +253,22 @@ void PostgresStatement::prepare(bool andRun) {
     }
     if (andRun)
         takeResult(std::move(results.back()));
+}
+
+std::vector<PgResult> PostgresStatement::runTyping(const std::vector<PgCommand>& commands) {
+    // A text of unknown type that is both selected (text) and compared with a column (varchar, char) is text: the
+    // column's value is compared as text.
+    for (;;) {
+        try {
+            return m_session.run(commands);
+        } catch (const BackendFailure& failure) {
+            const size_t i = inconsistentParameter(failure.error());
+            if (i >= m_types.size() || m_types[i] != kUnknown)
+                throw;
+            m_asText[i] = 1;
+            m_types[i] = kText;
+        }
+    }
 }
 
 void PostgresStatement::takeResult(PgResult result) {

@@ -48,6 +48,8 @@ private:
     /// Prepares the statement for the types bound unless it is; `andRun` runs it in the same round trip.
     void prepare(bool andRun);
     bool preparedForBinds() const;
+    /// Runs the commands; a text parameter the server types two ways is typed text and they run again.
+    std::vector<PgResult> runTyping(const std::vector<PgCommand>& commands);
     void takeResult(PgResult result);
     const pg_result* description() const;
     bool isNull(size_t column) const;
@@ -60,7 +62,8 @@ private:
     std::vector<std::string> m_values;
     std::vector<char> m_null;
     std::vector<unsigned> m_types;
-    std::vector<Cell> m_cells; ///< each result column's kind, from the description
+    std::vector<char> m_asText; ///< per parameter: a text is bound as text, not of unknown type (runTyping)
+    std::vector<Cell> m_cells;  ///< each result column's kind, from the description
     PgResult m_description;
     PgResult m_result;
     int m_row = -1;

@@ -216,6 +216,25 @@ TEST_F(ServerDatabaseTest, ABlockNamingAMissingTableOrColumnRunsNoneOfItsSteps) 
     EXPECT_EQ(committedCodes(), "F1,F2");
 }
 
+// The server deduces a text bound of unknown type twice there (text selected, varchar compared): it is bound as text.
+TEST_F(ServerDatabaseTest, ATextBothSelectedAndComparedWithAColumnIsBoundOnce) {
+    const std::string copy = "insert into t_pg_fund (l_fund_id, vc_fund_code, vc_remark) "
+                             "select l_fund_id + :step, :code, vc_fund_code from t_pg_fund where vc_fund_code = :code";
+    Binds binds;
+    binds.set("step", Value::integer(10));
+    binds.set("code", Value::text("F1"));
+    m_db->execute(copy, &binds);
+    m_db->begin();
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
+    binds.set("code", Value::text("F2"));
+    m_db->execute(copy, &binds);
+    m_db->commit();
+    EXPECT_EQ(committedCodes(), "F1,F2,F1,F2");
+    const sql::ResultSet remarks = m_db->query("select vc_remark from t_pg_fund where l_fund_id > 10 order by 1");
+    ASSERT_EQ(remarks.rowCount(), 2u);
+    EXPECT_EQ(remarks.value(1, 0).toText(), "F2");
+}
+
 TEST_F(ServerDatabaseTest, AFailingStatementInsideATransactionLeavesItsEarlierWork) {
     m_db->begin();
     m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
