@@ -85,6 +85,7 @@ TEST_F(QMDataBaseTest, AServersConnectionStringIsTakenAsItStands) {
 }
 
 TEST_F(QMDataBaseTest, ComponentsOnOneFileShareOneConnection) {
+    MAVU_SQLITE_ONLY("the second database is a copy of the file");
     TQMDataBase second;
     second.SetFileName(m_file);
     m_database->setConnected(true);
@@ -159,7 +160,7 @@ TEST_F(QMDataBaseTest, ADatabaseWithoutTheSchemaIsRefused) {
 TEST_F(QMDataBaseTest, TwoConnectionsWritingAtOnceLoseNoRow) {
     {
         mavu::sql::Database db(m_file);
-        db.executeScript("create table twriter (l_writer number(10), l_seq number(10));");
+        testsupport::createTables(db, "create table twriter (l_writer number(10), l_seq number(10));");
     }
     constexpr int rowsEach = 200;
     const auto writer = [this](int id) {

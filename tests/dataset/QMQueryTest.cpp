@@ -1,5 +1,7 @@
 #include "platform/dataset/QMQuery.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/sql/SqlError.h"
@@ -70,6 +72,9 @@ struct QueryTypeCase {
     const char* sql;
     TFieldType type;
     const char* text;
+    /// The type on the server where it differs: an exact number of the server is typed by its digits, where the
+    /// embedded database computes a real.
+    std::optional<TFieldType> serverType = std::nullopt;
 };
 
 void PrintTo(const QueryTypeCase& c, std::ostream* os) {
@@ -81,7 +86,8 @@ class QMQueryTypes : public QMQueryTest, public testing::WithParamInterface<Quer
 TEST_P(QMQueryTypes, FirstColumnTypeAndText) {
     open(GetParam().sql);
     ASSERT_GE(query.FieldCount(), 1);
-    EXPECT_EQ(query.Fields(0)->DataType(), GetParam().type) << GetParam().sql;
+    const TFieldType type = testsupport::onServer() ? GetParam().serverType.value_or(GetParam().type) : GetParam().type;
+    EXPECT_EQ(query.Fields(0)->DataType(), type) << GetParam().sql;
     EXPECT_EQ(query.Fields(0)->AsString().toStdString(), GetParam().text) << GetParam().sql;
 }
 
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryTypeCase{"select to_char(d_date) from tfundinfo where l_fund_id = 1", ftString, "2024-01-05 00:00:00"},
         QueryTypeCase{"select d_date - to_date('2024-01-01', 'yyyy-mm-dd') days from tfundinfo where "
                       "l_fund_id = 1",
-                      ftFloat, "4"}),
+                      ftFloat, "4", ftInteger}),
     testsupport::byText<&QueryTypeCase::sql>);
 
 TEST_F(QMQueryTest, ParametersBindBySelect) {

@@ -55,13 +55,16 @@ public:
             drop(name);
     }
 
-    /// A new database cloned from the template of the contents and scripts; its name.
-    QString clone(Contents contents, const QStringList& scripts) {
+    /// A name for a new database of this process.
+    QString newName() {
         const std::lock_guard lock(m_mutex);
-        const QString name = QStringLiteral("mavu_c%1_%2").arg(getpid()).arg(++m_made);
+        return QStringLiteral("mavu_c%1_%2").arg(getpid()).arg(++m_made);
+    }
+    /// Makes the database `name` a clone of the template of the contents and scripts.
+    void clone(const QString& name, Contents contents, const QStringList& scripts) {
+        const std::lock_guard lock(m_mutex);
         admin().executeNative("CREATE DATABASE " + name.toStdString() + " TEMPLATE " +
                               templateOf(contents, scripts).toStdString());
-        return name;
     }
     void drop(const QString& name) {
         admin().executeNative("DROP DATABASE IF EXISTS " + name.toStdString() + " WITH (FORCE)");
@@ -132,7 +135,6 @@ TestDatabase::~TestDatabase() {
 }
 
 void TestDatabase::renew() {
-    drop();
     if (!onServer()) {
         if (m_contents == Contents::Schema)
             copySchemaDatabase(m_path, m_scripts);
@@ -143,14 +145,18 @@ void TestDatabase::renew() {
     }
     if (serverConnection().isEmpty())
         throw std::runtime_error("MAVU_TEST_PG is not set: the PostgreSQL tests run under scripts/with-postgres");
-    m_name = Server::instance().clone(m_contents, m_scripts);
+    // A database made anew keeps its name, which its holders' connection description gives.
+    if (m_name.isEmpty())
+        m_name = Server::instance().newName();
+    else
+        drop();
+    Server::instance().clone(m_name, m_contents, m_scripts);
     m_location = Server::location(m_name, m_contents);
 }
 
 void TestDatabase::drop() {
     if (!m_name.isEmpty())
         Server::instance().drop(m_name);
-    m_name.clear();
 }
 
 QString schemaFile(const QString& name) {

@@ -89,6 +89,9 @@ AS $$ SELECT nullif(to_char(x, mask), '') $$;
 
 CREATE FUNCTION mavu.to_date(s text, mask text) RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE
 AS $$ SELECT to_timestamp(s, mask)::timestamp(0) $$;
+-- A number's digits read as a date (to_date(l_init_date, 'yyyymmdd')).
+CREATE FUNCTION mavu.to_date(n numeric, mask text) RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT mavu.to_date(mavu.number_text(n), mask) $$;
 
 CREATE FUNCTION mavu.to_number(s text) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT s::numeric $$;

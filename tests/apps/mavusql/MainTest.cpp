@@ -52,6 +52,7 @@ struct PathCase : testsupport::LabelledCase {
 class DatabasePathTest : public ShellFixture, public testing::WithParamInterface<PathCase> {};
 
 TEST_P(DatabasePathTest, ARelativePathIsTakenFromTheCurrentDirectory) {
+    MAVU_SQLITE_ONLY("the database is a file named by a path");
     const PathCase& c = GetParam();
     QProcessEnvironment env = environment();
     if (c.environment)

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 using StreamTest = ShellFixture;
 
 TEST_F(StreamTest, ASelectPrintsItsRowsAsItReadsThem) {
+    MAVU_SQLITE_ONLY("the server's rows are read whole: a later row that fails leaves none printed");
     // The second row fails: the first is out by then.
     const Run run = onDatabase(
         {QStringLiteral("-e"), QStringLiteral("select to_number(decode(l_serial_no, 20402, 'x', l_serial_no)) n "
@@ -72,11 +73,14 @@ TEST_F(StreamTest, RefusalsReadAsOraclesErrors) {
     const struct {
         const char* sql;
         const char* err;
+        bool onServer = true; ///< the server holds numbers beyond Oracle NUMBER's range: no overflow there
     } cases[] = {
         {"selec 1 from dual", "mavusql: ORA-00900: invalid SQL statement near \"selec 1 from dual\"\n"},
-        {"select power(10, 200) from dual", "mavusql: ORA-01426: numeric overflow\n"},
+        {"select power(10, 200) from dual", "mavusql: ORA-01426: numeric overflow\n", false},
     };
     for (const auto& c : cases) {
+        if (testsupport::onServer() && !c.onServer)
+            continue;
         const Run run = onDatabase({QStringLiteral("-e"), QString::fromUtf8(c.sql)});
         EXPECT_EQ(run.exitCode, 1) << c.sql;
         EXPECT_EQ(run.err, c.err) << c.sql;
