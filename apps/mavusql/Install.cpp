@@ -138,7 +138,8 @@ int64_t catalogCount(Database& db, const std::string& sql, const std::string& pa
     return statement.integer(0);
 }
 
-/// Refuses a server's database that holds the mavu schema or a table in public or mavu, and a role that is not.
+/// Refuses a server's database that holds the mavu schema or a table in public or mavu, or lacks the orafce
+/// extension that its user cannot create, and a role that does not exist.
 void checkEmptyServer(Database& db, const QString& connection, const QString& role) {
     const int64_t tables = catalogCount(db, "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
                                             "c.relnamespace WHERE n.nspname IN ('public', 'mavu') AND c.relkind IN "
@@ -148,6 +149,11 @@ void checkEmptyServer(Database& db, const QString& connection, const QString& ro
                                       "mavu): --init fills an empty database")
                            .arg(connection)
                            .arg(tables));
+    if (catalogCount(db, "SELECT count(*) FROM pg_extension WHERE extname = 'orafce'") == 0 &&
+        catalogCount(db, "SELECT count(*) FROM pg_roles WHERE rolname = current_user AND rolsuper") == 0)
+        throw SqlError(QStringLiteral("the database of %1 has no orafce extension, which only a superuser can create: "
+                                      "CREATE EXTENSION orafce in it as the server's administrator (postgres)")
+                           .arg(connection));
     if (!role.isEmpty() &&
         catalogCount(db, "SELECT count(*) FROM pg_roles WHERE rolname = $1", role.toStdString()) == 0)
         throw SqlError(
