@@ -179,6 +179,8 @@ void initServerDatabase(const QString& connection, const QString& seed, const QS
     const std::string schema = postgresSchemaText();
     const std::string rows = postgresSeedText(seed);
     const QString password = seed == QLatin1String("demo") ? QString() : administratorPassword();
+    // The schema's CREATE EXTENSION IF NOT EXISTS finds the extension the administrator made: no notice of it.
+    db.executeNative("SET client_min_messages = warning");
     db.begin();
     db.executeNative(schema);
     db.executeNative(rows);
