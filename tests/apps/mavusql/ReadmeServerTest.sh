@@ -62,6 +62,9 @@ expect "the host's role writes a row" "" as_app mavusql -e 'update tsysteminfo s
 expect_output "the host's role reads it" $'l_init_date\n20270104' as_app mavusql -e 'select l_init_date from tsysteminfo'
 expect_output "the administrator must change his password" $'c_force_chg_password\n1' \
     as_app mavusql -e 'select c_force_chg_password from toperator where l_operator_no = 1'
+expect_output "the host's role calls the server's functions" $'a\tb\tc\td\n1\t2\t2027-01-24 00:00:00\t1' \
+    as_app mavusql -e "select nvl(null, 1) a, instr('abc', 'b') b, add_months(to_date('20261224', 'yyyymmdd'), 1) c,
+        months_between(to_date('20270124', 'yyyymmdd'), to_date('20261224', 'yyyymmdd')) d from dual"
 expect "the host's role draws a sequence" "" as_app mavusql -e 'select seqgeneral.nextval from dual'
 expect "the host's role changes no schema" "permission denied" as_app mavusql -e 'create table tnew (a number)'
 expect "a second --init is refused" "is not empty" mavusql --init --db dbname=mavu --grant mavu_app
