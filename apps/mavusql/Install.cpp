@@ -144,11 +144,14 @@ void checkEmptyServer(Database& db, const QString& connection, const QString& ro
     const int64_t tables = catalogCount(db, "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
                                             "c.relnamespace WHERE n.nspname IN ('public', 'mavu') AND c.relkind IN "
                                             "('r', 'p', 'v', 'm', 'f')");
-    if (tables > 0 || catalogCount(db, "SELECT count(*) FROM pg_namespace WHERE nspname = 'mavu'") > 0)
-        throw SqlError(QStringLiteral("the database of %1 is not empty (%2 tables or views in the schemas public and "
-                                      "mavu): --init fills an empty database")
-                           .arg(connection)
-                           .arg(tables));
+    const bool mavuSchema = catalogCount(db, "SELECT count(*) FROM pg_namespace WHERE nspname = 'mavu'") > 0;
+    if (tables > 0 || mavuSchema) {
+        const QString held = tables > 0
+                                 ? QStringLiteral("%1 tables or views in the schemas public and mavu").arg(tables)
+                                 : QStringLiteral("it has the schema mavu");
+        throw SqlError(QStringLiteral("the database of %1 is not empty (%2): --init fills an empty database")
+                           .arg(connection, held));
+    }
     if (catalogCount(db, "SELECT count(*) FROM pg_extension WHERE extname = 'orafce'") == 0 &&
         catalogCount(db, "SELECT count(*) FROM pg_roles WHERE rolname = current_user AND rolsuper") == 0)
         throw SqlError(QStringLiteral("the database of %1 has no orafce extension, which only a superuser can create: "

@@ -68,6 +68,20 @@ expect_output "the host's role calls the server's functions" $'a\tb\tc\td\n1\t2\
 expect "the host's role draws a sequence" "" as_app mavusql -e 'select seqgeneral.nextval from dual'
 expect "the host's role changes no schema" "permission denied" as_app mavusql -e 'create table tnew (a number)'
 expect "a second --init is refused" "is not empty" mavusql --init --db dbname=mavu --grant mavu_app
+# Each case: what a database holds, and the refusal that names it.
+cases=(
+    "CREATE TABLE t (a int)|1 tables or views in the schemas public and mavu"
+    "CREATE VIEW v AS SELECT 1 AS a|1 tables or views in the schemas public and mavu"
+    "CREATE SCHEMA mavu|it has the schema mavu"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r held refusal <<<"$case"
+    as_postgres createdb mavu_empty
+    as_postgres psql -Xq -d mavu_empty -c "$held"
+    expect "a database holding: $held" "is not empty ($refusal)" \
+        env MAVU_PASSWORD=admin-password mavusql --init --db "dbname=mavu_empty user=postgres"
+    as_postgres dropdb mavu_empty
+done
 
 # Refusals before anything is made: the database stays empty.
 as_postgres createdb --owner "$USER" mavu_empty
