@@ -63,8 +63,11 @@ public:
     /// Makes the database `name` a clone of the template of the contents and scripts.
     void clone(const QString& name, Contents contents, const QStringList& scripts) {
         const std::lock_guard lock(m_mutex);
-        admin().executeNative("CREATE DATABASE " + name.toStdString() + " TEMPLATE " +
-                              templateOf(contents, scripts).toStdString());
+        const QString source = contents == Contents::Empty ? QStringLiteral("mavu_schema") : templateOf(scripts);
+        admin().executeNative("CREATE DATABASE " + name.toStdString() + " TEMPLATE " + source.toStdString());
+        if (contents == Contents::Empty)
+            mavu::sql::Database(location(name, Contents::Schema))
+                .executeNative(std::string("CREATE SCHEMA ") + kOwnSchema);
     }
     void drop(const QString& name) {
         admin().executeNative("DROP DATABASE IF EXISTS " + name.toStdString() + " WITH (FORCE)");
@@ -86,14 +89,14 @@ private:
 
     // with-postgres loads mavu_schema (the schema) and mavu_template (the schema and the base seed) once a run;
     // other scripts make a template of this process's own, once.
-    QString templateOf(Contents contents, QStringList scripts) {
+    QString templateOf(QStringList scripts) {
         const bool seeded = !scripts.isEmpty() && scripts.front() == schemaFile(QStringLiteral("seed/base.sql"));
         if (seeded)
             scripts.removeFirst();
         const QString base = QLatin1String(seeded ? "mavu_template" : "mavu_schema");
-        if (scripts.isEmpty() && contents == Contents::Schema)
+        if (scripts.isEmpty())
             return base;
-        const auto key = std::make_pair(contents, (seeded ? QStringList{base} : QStringList{}) + scripts);
+        const QStringList key = QStringList{base} + scripts;
         auto it = m_templates.find(key);
         if (it != m_templates.end())
             return it->second;
@@ -101,8 +104,6 @@ private:
         admin().executeNative("CREATE DATABASE " + name.toStdString() + " TEMPLATE " + base.toStdString());
         {
             mavu::sql::Database db(location(name, Contents::Schema));
-            if (contents == Contents::Empty)
-                db.executeNative(std::string("CREATE SCHEMA ") + kOwnSchema);
             for (const QString& script : scripts)
                 db.executeScript(readFile(script));
         }
@@ -111,7 +112,7 @@ private:
 
     std::mutex m_mutex;
     std::unique_ptr<mavu::sql::Database> m_admin;
-    std::map<std::pair<Contents, QStringList>, QString> m_templates;
+    std::map<QStringList, QString> m_templates;
     int m_made = 0;
 };
 

@@ -25,7 +25,8 @@ QString serverConnection();
 /// What a test database starts with.
 enum class Contents {
     Schema, ///< the schema files, then the scripts given
-    Empty,  ///< no table (on the server: the mavu functions, and a schema of its own before the installation's)
+    Empty,  ///< no table, the scripts not run (on the server: the mavu functions, and a schema of its own before
+            ///< the installation's tables in the search path)
 };
 
 /// A database of a test's own: on SQLite the file `path`, made as copySchemaDatabase makes it; on the server a
