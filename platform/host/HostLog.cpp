@@ -45,29 +45,24 @@ QMutex& fileMutex() {
 
 // Dates and times are written from their numbers: Qt's formatting needs locale data that is already gone when an
 // unload hook writes.
-/// The values zero-padded to their widths (at most four digits), joined by the separators in turn.
-QString paddedFields(std::initializer_list<std::pair<int, int>> fields, std::u16string_view separators) {
-    QString text;
-    text.reserve(16);
+/// Appends the values zero-padded to their widths (at most four digits), joined by the separators in turn.
+void appendPadded(QByteArray& text, std::initializer_list<std::pair<int, int>> fields, std::string_view separators) {
     size_t n = 0;
     for (auto [value, width] : fields) {
         if (n > 0)
-            text += QChar(separators[n - 1]);
-        char16_t digits[4] = {};
+            text += separators[n - 1];
+        char digits[4] = {};
         for (int i = width - 1; i >= 0; --i, value /= 10)
-            digits[i] = char16_t(u'0' + value % 10);
-        text.append(QStringView(digits, width));
+            digits[i] = char('0' + value % 10);
+        text.append(digits, width);
         ++n;
     }
-    return text;
 }
 
 QString dayText(const QDate& day) {
-    return paddedFields({{day.year(), 4}, {day.month(), 2}, {day.day(), 2}}, u"--");
-}
-
-QString timeText(const QTime& time) {
-    return paddedFields({{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}, {time.msec(), 3}}, u"::.");
+    QByteArray text;
+    appendPadded(text, {{day.year(), 4}, {day.month(), 2}, {day.day(), 2}}, "--");
+    return QString::fromLatin1(text);
 }
 
 QString dated(const QString& stem, const QDate& day) {
@@ -175,14 +170,27 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+/// The line of one call in UTF-8: "hh:mm:ss.zzz", the level, the module text and the text, tab-separated.
+QByteArray lineOf(const QTime& time, int level, const QString& moduleText, const QString& text) {
+    QByteArray line;
+    line.reserve(20 + 3 * (moduleText.size() + text.size()));
+    appendPadded(line, {{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}, {time.msec(), 3}}, "::.");
+    line += '\t';
+    appendPadded(line, {{level, level < 10 ? 1 : 2}}, "");
+    line += '\t';
+    line += oneLine(moduleText).toUtf8();
+    line += '\t';
+    line += oneLine(text).toUtf8();
+    line += '\n';
+    return line;
+}
+
 /// Appends one line to the stem's file for today.
 int writeLine(const QString& stem, int level, const QString& moduleText, const QString& text, qint64 maxBytes) {
     if (level < 0 || level > kHighestLevel)
         return -1;
     auto [day, time] = localNow();
-    const QByteArray line =
-        (timeText(time) + u'\t' + QString::number(level) + u'\t' + oneLine(moduleText) + u'\t' + oneLine(text) + u'\n')
-            .toUtf8();
+    const QByteArray line = lineOf(time, level, moduleText, text);
 
     QMutexLocker lock(&fileMutex());
     if (dayOverride())
