@@ -128,9 +128,11 @@ std::optional<QDate>& dayOverride() {
     return *day;
 }
 
-/// The open log of the stem, with its file for today, when it can be opened. One fstat of the open descriptor
+/// The open log of the stem, with its file for today, when it can be opened. One statx of the open descriptor
 /// tells a file removed since, which is opened anew, and the size that the maxBytes rule (above 0) compares: a
-/// file that has reached it is moved aside to the same name ending in ".1.log" and started afresh.
+/// file that has reached it is moved aside to the same name ending in ".1.log" and started afresh. It asks for
+/// the link count and the size alone: a file whose times were read has them set in full by its next write, which
+/// costs as much again as the write.
 OpenLog* currentLog(const QString& stem, const QDate& day, qint64 maxBytes) {
     OpenLog& log = openLogs()[stem];
     const QString executable = Settings::hostExecutablePath();
@@ -140,10 +142,11 @@ OpenLog* currentLog(const QString& stem, const QDate& day, qint64 maxBytes) {
         log.day = day;
         log.path = dated(stem, day);
     }
-    struct stat status {};
-    if (log.fd >= 0 && (::fstat(log.fd, &status) != 0 || status.st_nlink == 0))
+    struct statx status {};
+    if (log.fd >= 0 &&
+        (::statx(log.fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_SIZE, &status) != 0 || status.stx_nlink == 0))
         log.close();
-    if (log.fd >= 0 && maxBytes > 0 && status.st_size >= maxBytes) {
+    if (log.fd >= 0 && maxBytes > 0 && qint64(status.stx_size) >= maxBytes) {
         log.close();
         const QString rolled = log.path.chopped(4) + ".1.log";
         QFile::remove(rolled);
