@@ -98,14 +98,17 @@ QString TBatchOpImport::CheckSecurity(const QString& market, const QString& code
 
 QString TBatchOpImport::CheckStockholder(const QString& value, const QString& market, const QStringList& ids,
                                          TBatchOpKeys& keys, bool logDefault) const {
-    const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有指定市场 ") + market +
-                         QStringLiteral(" 的交易股东");
+    // The refusal's text is made only for a refused row.
+    const auto none = [&] {
+        return QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有指定市场 ") + market +
+               QStringLiteral(" 的交易股东");
+    };
     if (!value.isEmpty()) {
         if (ids.isEmpty()) {
-            return none;
+            return none();
         }
         if (!ids.contains(value)) {
-            return none + u' ' + value;
+            return none() + u' ' + value;
         }
         keys.Stockholder = value;
         return QString();
@@ -139,14 +142,16 @@ QString TBatchOpImport::CheckSeat(const QString& value, const QString& market, T
     const QStringList& seats =
         idsOnce(m_seats, keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi),
                 [&] { return commaItems(qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi)); });
-    const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
-                         QStringLiteral(" 的席位");
+    const auto none = [&] {
+        return QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
+               QStringLiteral(" 的席位");
+    };
     if (!value.isEmpty()) {
         if (seats.isEmpty()) {
-            return none;
+            return none();
         }
         if (!seats.contains(value)) {
-            return seatPrefix + none + QStringLiteral("代码 ") + value;
+            return seatPrefix + none() + QStringLiteral("代码 ") + value;
         }
         keys.Seat = value;
         return QString();
