@@ -23,10 +23,10 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
-#include "structure/ArrangeControls.h"
-#include "structure/AssetOptControls.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/FCSetFrame.h"
+#include "structure/common/ArrangeControls.h"
+#include "structure/common/AssetOptControls.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "structure/AssetOpt.h"
-#include "structure/AssetOptSQL.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "structure/AssetOpt.h"
-#include "structure/AssetOptControls.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/FundStructurePublic.h"
+#include "structure/common/AssetOptControls.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 

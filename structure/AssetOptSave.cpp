@@ -27,8 +27,8 @@
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "structure/AssetOpt.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/FCSetFrame.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 

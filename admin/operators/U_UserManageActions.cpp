@@ -8,9 +8,9 @@
 
 #include "admin/operators/OperatorStatusSQL.h"
 #include "admin/operators/UserLibraryCalls.h"
+#include "admin/operators/common/u_UserCheck.h"
 #include "admin/operators/dialog/u_UserModify.h"
 #include "admin/operators/u_ClearPass.h"
-#include "admin/operators/u_UserCheck.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"

@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/EditWorkStationForm.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/organisations/OrgMenuRightsSQL.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"

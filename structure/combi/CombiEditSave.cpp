@@ -22,9 +22,9 @@
 #include "platform/middleware/PackageLog.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/combi/CombiEdit.h"
 #include "structure/combi/CombiEditRules.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 

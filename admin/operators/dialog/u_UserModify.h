@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/VTreePublic.h"
 #include "admin/operators/dialog/FundRightSQL.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/operators/dialog/OperatorDialogRules.h"

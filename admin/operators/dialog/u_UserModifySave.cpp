@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "admin/operators/OperatorRules.h"
-#include "admin/operators/SecondOperatorCheck.h"
+#include "admin/operators/common/OperatorRules.h"
+#include "admin/operators/common/SecondOperatorCheck.h"
+#include "admin/operators/common/u_UserCheck.h"
 #include "admin/operators/dialog/OperatorRecordSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
-#include "admin/operators/u_UserCheck.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
