@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -11,6 +12,7 @@
 #include "framework/templates/core/CheckStatements.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -77,12 +79,14 @@ void runStep(const QString& sql, const QString& warning, QString& failure) {
 
 void SaveRoleRights(const QString& role, const TRoleRightsBlock& block) {
     QString failure;
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     runStep(snapshotBlock(QStringLiteral("delete TOPMENURIGHTS where l_role_id=") + CheckedNumber(role) + u';' +
                           QStringLiteral("\r\n") + block.Statements),
             QStringLiteral("保存用户信息失败!"), failure);
-    SysSendMsg(QStringLiteral("topmenurights"), 0);
     for (const QString& log : block.Logs)
         WriteOperateLog(5, QStringLiteral("修改角色权限"), log);
+    transaction.commit();
+    SysSendMsg(QStringLiteral("topmenurights"), 0);
 }
 
 void EnterRoleRights(const QString& role, const QString& operatorNo, const TRoleRightsBlock& block, QString& failure) {

@@ -1,6 +1,7 @@
 // The candidates of the member add dialog and what its OK writes.
 #include "structure/groups/U_AddConfig.h"
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -11,6 +12,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -109,11 +111,13 @@ bool addProductMembers(const TAddMembersRequest& r, QString& locateKey) {
         log += num(m.Asset) + u',';
     }
     log.chop(1);
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     if (!runBlock(sql, QStringLiteral("添加账户组对应资产单元信息出错！"))) {
         return false;
     }
     WriteOperateLog(
         5, r.Reviewed ? QStringLiteral("添加账户组的资产单元,[未复核]") : QStringLiteral("添加账户组的资产单元"), log);
+    transaction.commit();
     ShowInfoBox(QStringLiteral("添加账户组对应资产单元信息成功！"));
     if (!r.Reviewed) {
         QList<int> funds;
@@ -197,11 +201,13 @@ bool addSharedMembers(const TAddMembersRequest& r, QString& locateKey) {
         ShowInfoBox(conflicts);
         return false;
     }
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     if (!runBlock(sql, QString())) {
         return false;
     }
     WriteOperateLog(
         5, r.Reviewed ? QStringLiteral("添加账户组的组合信息,[未复核]") : QStringLiteral("添加账户组的组合信息"), log);
+    transaction.commit();
     if (GetSysParameter(60276, true)) {
         for (const TMemberKey& m : r.Entries) {
             SysSendMsg(table + u'|' + num(m.Group) + u'|' + num(m.Fund) + u'|' + num(m.Asset) + u'|' + num(m.Combi), 1);

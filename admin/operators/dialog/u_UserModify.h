@@ -14,6 +14,7 @@
 #include "admin/operators/dialog/RightsSavePipeline.h"
 #include "admin/operators/dialog/StockPoolSQL.h"
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QAction;
 class QCheckBox;
@@ -299,7 +300,7 @@ private:
     TRightsStep groupStep() const;
     TRightsStep busiStep() const;
     void resetForNextOperator();
-    void SyncUserInfo(int mode);
+    void SyncUserInfo(TEditMode mode);
 
     // Lists.
     std::vector<TTimeWindow> timeWindows() const;
