@@ -124,6 +124,9 @@ TRoleApproval ApproveRoleRights(const TRoleEntry& entry, const TRoleRightsBlock&
         runStep(QStringLiteral("Update TCHECKROLE set c_right_flag='1' where c_right_flag='2' and l_role_id=") + role,
                 QStringLiteral("复核角色失败!"), failure);
         runStep(closeSnapshotsSQL(role), QStringLiteral("复核角色菜单权限失败!"), failure);
+        for (const QString& log : block.Logs)
+            WriteOperateLog(5, QStringLiteral("修改角色"), log, QStringLiteral("1"), entry.SnapshotOperator.toInt(),
+                            GetLoginOperNo().toInt());
         return true;
     });
     if (result == TClaimResult::NotClaimed)
@@ -131,9 +134,6 @@ TRoleApproval ApproveRoleRights(const TRoleEntry& entry, const TRoleRightsBlock&
     if (result == TClaimResult::Abandoned)
         return TRoleApproval::Mismatch;
     SysSendMsg(QStringLiteral("topmenurights"), 0);
-    for (const QString& log : block.Logs)
-        WriteOperateLog(5, QStringLiteral("修改角色"), log, QStringLiteral("1"), entry.SnapshotOperator.toInt(),
-                        GetLoginOperNo().toInt());
     return TRoleApproval::Approved;
 }
 
