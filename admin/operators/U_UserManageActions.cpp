@@ -85,18 +85,21 @@ void TFrmUserManager::btnDeleteClick() {
             return;
         if (!ConfirmBySecondOperator(QStringLiteral("注销操作员[") + text + u']'))
             return;
-        // One block: the status, the work groups and the roles change together or not at all.
+        // One block: the status, the work groups and the roles change together or not at all; and only when the
+        // user library takes the status and the log is written.
         sql = CancelOperatorSQL(number, GetBusinessDate());
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(sql);
+        SendUserStatus(text, QStringLiteral("3"));
+        WriteOperateLog(5, QStringLiteral("注销"), QStringLiteral("注销操作员:[") + text + u']');
+        transaction.commit();
     } catch (const std::exception&) {
         WriteNonEmptyLog(sql);
         ShowWarningBox(QStringLiteral("注销操作员失败！"));
         return;
     }
     SendSimpleMsg(QStringLiteral("rEsEt"));
-    SendUserStatus(text, QStringLiteral("3"));
     SysSendMsg(QStringLiteral("TOPERATOR|") + text, 3);
-    WriteOperateLog(5, QStringLiteral("注销"), QStringLiteral("注销操作员:[") + text + u']');
     reopen();
 }
 

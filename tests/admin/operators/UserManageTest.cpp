@@ -173,6 +173,18 @@ TEST_F(UserManageTest, AFailingRoleDeleteLeavesTheOperatorAsHeWas) {
     EXPECT_TRUE(m_library.calls.isEmpty());
 }
 
+TEST_F(UserManageTest, ACancelWhoseLogCannotBeWrittenLeavesTheOperatorAsHeWas) {
+    execute(QStringLiteral("insert into toprolerights (l_operator_no, l_role_id) values (151, 7)"));
+    TFrmUserManager& window = open();
+    focus(151);
+    testsupport::refuse(database(), {.table = "tsystemlog", .write = testsupport::Write::Insert});
+    window.btnDeleteClick();
+    EXPECT_EQ(operatorRow(151), QStringLiteral("1|0|"));
+    EXPECT_EQ(rows(QStringLiteral("select l_role_id from toprolerights where l_operator_no = 151")),
+              QStringList(QStringLiteral("7")));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "注销操作员失败！"}));
+}
+
 TEST_F(UserManageTest, AnsweringNoOrAnInstructionDirectorCancelsNothing) {
     execute(QStringLiteral("insert into tinstructiondirector (l_serial_no, l_direct_operator, l_temp_operator) "
                            "values (1, 16, 151)"));
