@@ -473,6 +473,7 @@ void TFundRights::btnokClick() {
         ExecuteSQLCmd(QStringLiteral(" begin ") + sql +
                       QStringLiteral(" commit; exception when others then rollback; raise; end; "));
     } catch (const std::exception&) {
+        transaction.rollback();
         ShowWarningBox(QStringLiteral("操作") + fund + QStringLiteral("权限赋权出错！"));
         return;
     }

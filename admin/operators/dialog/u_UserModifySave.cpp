@@ -182,6 +182,7 @@ void TFrmUserModify::saveAddition() {
             ->setAsString(mavu::hashPassword(GetDefaultOperatorPassword()));
         insert.ExecSQL();
     } catch (const std::exception&) {
+        transaction.rollback();
         WriteNonEmptyLog(insert.SqlText());
         ShowInfoBox(QStringLiteral("新增操作员信息出错!"));
         return;
@@ -207,6 +208,7 @@ void TFrmUserModify::saveModification() {
     try {
         ExecuteSQLCmd(sql);
     } catch (const std::exception&) {
+        transaction.rollback();
         WriteNonEmptyLog(sql);
         ShowInfoBox(QStringLiteral("修改操作员信息出错!"));
         return;
