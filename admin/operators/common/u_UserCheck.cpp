@@ -1,11 +1,11 @@
-#include "admin/operators/u_UserCheck.h"
+#include "admin/operators/common/u_UserCheck.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/operators/SecondOperatorCheck.h"
+#include "admin/operators/common/SecondOperatorCheck.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"

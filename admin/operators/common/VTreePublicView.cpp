@@ -1,4 +1,4 @@
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 
 #include <QApplication>
 #include <QColor>

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <QTreeView>
 
-#include "admin/operators/MenuRightTree.h"
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/MenuRightTree.h"
+#include "admin/operators/common/VTreePublic.h"
 
 class QMenu;
 class TfrmWaitTipBox;

@@ -1,4 +1,4 @@
-#include "structure/AssetOptControls.h"
+#include "structure/common/AssetOptControls.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
-#include "structure/ArrangeControls.h"
+#include "structure/common/ArrangeControls.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 
 namespace {
 

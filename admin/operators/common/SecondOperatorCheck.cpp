@@ -1,4 +1,4 @@
-#include "admin/operators/SecondOperatorCheck.h"
+#include "admin/operators/common/SecondOperatorCheck.h"
 
 #include <algorithm>
 #include <chrono>
