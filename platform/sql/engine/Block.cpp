@@ -168,10 +168,11 @@ private:
             select.sqlite = std::string(kSelectPrefix) + translateExpression(m_source, tokens, m_impl);
             return select;
         }
-        // Another dialect's translation of the expression: a select of it from dual, translated whole.
+        // Another dialect's translation of the expression: a select of it from dual, translated whole with its
+        // literals in its text, as it is filed under the expression's text.
         const std::string text = "select " + std::string(expression) + " from dual";
         const std::vector<Token> own = tokenize(text);
-        return translateStatement(text, withoutTerminator(text, own), m_impl, m_impl.backend->dialect());
+        return translateStatement(text, withoutTerminator(text, own), m_impl, m_impl.backend->dialect(), false);
     }
 
     void compile(CachedStatement& entry) {
@@ -258,16 +259,32 @@ int64_t Database::Impl::runSteps(std::string_view source, const std::vector<Plan
 }
 
 int64_t Database::Impl::runStatements(std::string_view source, const StatementRun& run, const Binds& binds) {
-    // The block's unit of work is open: each statement steps within it.
+    // The block's unit of work is open: each statement steps within it. A run of writes that count no row numbers
+    // goes to the backend without waiting for each one's outcome; the first failure among them is raised, as if
+    // each had been waited for.
+    const Statement& statement = run.entry->statement;
+    const bool queued = run.count > 1 && statement.rownumCounters.empty() &&
+                        (statement.kind == StatementKind::Insert || statement.kind == StatementKind::Update ||
+                         statement.kind == StatementKind::Delete);
+    const auto flush = [&] { oracleErrors([&] { backend->flushQueued(); }, statement.kind); };
     int64_t changes = 0;
     std::vector<Token> literals(run.literalsEach);
     const PlannedStatement planned{run.entry, source, literals};
-    for (size_t i = 0; i < run.count; ++i) {
-        for (size_t l = 0; l < run.literalsEach; ++l)
-            literals[l] = run.literals[i * run.literalsEach + l].token();
-        changes = step(planned, binds, nullptr, i + 1 < run.count);
+    try {
+        for (size_t i = 0; i < run.count; ++i) {
+            for (size_t l = 0; l < run.literalsEach; ++l)
+                literals[l] = run.literals[i * run.literalsEach + l].token();
+            changes = step(planned, binds, nullptr, i + 1 < run.count, queued);
+        }
+    } catch (const std::exception&) {
+        if (queued)
+            flush(); // the statements before the one that failed run; the first of them that fails comes first
+        throw;
     }
-    return changes;
+    if (!queued)
+        return changes;
+    flush();
+    return backend->changes();
 }
 
 void Database::Impl::callProcedure(const PlannedCall& call, Binds& binds) {

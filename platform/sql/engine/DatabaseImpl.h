@@ -169,8 +169,6 @@ public:
     /// A statement planned from its text (found in the cache, or translated); nullopt for a block.
     /// `tokens` receives the text's tokens, which a lifted statement's literals are bound from.
     std::optional<PlannedStatement> planText(std::string_view sql, std::vector<Token>& tokens);
-    /// planText for a backend whose translations keep their literals: by the text alone.
-    std::optional<PlannedStatement> planOwnText(std::string_view sql, std::vector<Token>& tokens);
     /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
     /// the mask's literals are the statement's.
     void fileMasked(std::string_view sql, const PlannedStatement& planned);
@@ -202,8 +200,10 @@ public:
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
-    /// `keepBindings`: the statement runs again next, with every parameter bound anew.
-    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings = false);
+    /// `keepBindings`: the statement runs again next, with every parameter bound anew. `queued`: a statement that
+    /// gives no rows may wait for Backend::flushQueued (the rows it changes are then not known yet).
+    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings = false,
+                 bool queued = false);
 
     // Blocks (Block.cpp)
     class BlockPlanner;
@@ -234,9 +234,6 @@ public:
     int busyTimeoutMs;
     std::function<QDateTime()> clock; // before the backend, whose functions read it
     std::unique_ptr<Backend> backend;
-    /// The backend's translations print literals as parameters (shapeOf): texts that differ in their literals alone
-    /// share one. The server's keep them in their text, so each text is planned on its own.
-    bool liftsLiterals;
     std::recursive_mutex mutex;
     StatementCache cache;
     /// planText's buffers for the masked text it looks up and its literals, which a statement found

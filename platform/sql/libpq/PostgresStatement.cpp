@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include "platform/sql/emit/PostgresEmitter.h"
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/JulianDay.h"
 #include "platform/sql/lexer/Lexer.h"
@@ -65,6 +66,20 @@ PostgresStatement::Cell cellOf(unsigned oid) {
     default:
         return Cell::Text;
     }
+}
+
+/// The index of the parameter the server could not tell a type for (42P18, "… of parameter $N"); SIZE_MAX for
+/// another failure.
+size_t untypedParameter(const BackendError& error) {
+    static const int kIndeterminateType = static_cast<int>(std::stoul("42P18", nullptr, 36));
+    const size_t dollar = error.message.rfind('$');
+    if (error.code != kIndeterminateType || dollar == std::string::npos)
+        return SIZE_MAX;
+    size_t n = 0;
+    const char* const end = error.message.data() + error.message.size();
+    if (std::from_chars(error.message.data() + dollar + 1, end, n).ec != std::errc() || n == 0)
+        return SIZE_MAX;
+    return n - 1;
 }
 
 int64_t integerOf(std::string_view text) {
@@ -154,7 +169,7 @@ std::string oracleTypeOf(unsigned oid, int modifier) {
 PostgresStatement::PostgresStatement(PgSession& session, std::string_view text)
     : m_session(session), m_text(text), m_parameterCount(highestParameter(text)),
       m_values(static_cast<size_t>(m_parameterCount)), m_null(static_cast<size_t>(m_parameterCount), 1),
-      m_types(static_cast<size_t>(m_parameterCount), kUnknown) {}
+      m_types(static_cast<size_t>(m_parameterCount), kUnknown), m_asText(static_cast<size_t>(m_parameterCount), 0) {}
 
 PostgresStatement::~PostgresStatement() {
     if (!m_name.empty())
@@ -167,7 +182,7 @@ void PostgresStatement::set(int index, std::string value, unsigned type) {
         return;
     m_values[i] = std::move(value);
     m_null[i] = 0;
-    m_types[i] = type;
+    m_types[i] = type == kUnknown && m_asText[i] ? kText : type;
 }
 
 void PostgresStatement::bind(int index, const Value& v) {
@@ -196,9 +211,11 @@ void PostgresStatement::bindText(int index, std::string_view text) {
 }
 
 void PostgresStatement::bindLiteral(int index, std::string_view source, const Token& t) {
+    // A number has the type the server gives it written in the text.
     if (t.kind == TokenKind::Number) {
-        const NumberLiteral n = numberLiteral(t.text(source));
-        return set(index, std::string(t.text(source)), n.integral ? kInt8 : kNumeric);
+        const std::string_view text = t.text(source);
+        numberLiteral(text); // refuses one no number holds
+        return set(index, std::string(text), isServerInteger(text) ? kInt4 : kNumeric);
     }
     bindText(index, unquote(source, t)); // Oracle's '' is NULL
 }
@@ -226,7 +243,7 @@ void PostgresStatement::prepare(bool andRun) {
     if (andRun)
         commands.push_back(
             PgCommand{PgCommand::Kind::Run, {}, name.c_str(), m_parameterCount, nullptr, values.data(), nullptr});
-    std::vector<PgResult> results = m_session.run(commands);
+    std::vector<PgResult> results = runTyping(commands);
     if (!prepared) {
         if (!m_name.empty())
             m_session.closeStatement(m_name);
@@ -241,11 +258,32 @@ void PostgresStatement::prepare(bool andRun) {
         takeResult(std::move(results.back()));
 }
 
+std::vector<PgResult> PostgresStatement::runTyping(std::span<const PgCommand> commands) {
+    // A text in a place that tells no type (a selected value, `x is null`, concat's arguments) is text, as the
+    // server reads a quoted text there.
+    for (;;) {
+        try {
+            return m_session.run(commands);
+        } catch (const BackendFailure& failure) {
+            const size_t i = untypedParameter(failure.error());
+            if (i >= m_types.size() || m_asText[i])
+                throw;
+            m_asText[i] = 1;
+            if (m_types[i] == kUnknown)
+                m_types[i] = kText;
+        }
+    }
+}
+
+void PostgresStatement::queue() {
+    // The first run for the types bound goes with its statement's preparation.
+    if (!preparedForBinds())
+        return prepare(true);
+    m_session.queueRun(m_name, m_values, m_null);
+}
+
 void PostgresStatement::takeResult(PgResult result) {
-    const char* status = PQcmdStatus(result.get());
-    if (std::string_view(status).starts_with("INSERT") || std::string_view(status).starts_with("UPDATE") ||
-        std::string_view(status).starts_with("DELETE"))
-        m_session.setChanges(integerOf(PQcmdTuples(result.get())));
+    m_session.noteChanges(result.get());
     m_rows = PQntuples(result.get());
     m_row = -1;
     m_result = std::move(result);

@@ -29,6 +29,8 @@ public:
     void bindText(int index, std::string_view text) override;
     void bindLiteral(int index, std::string_view source, const Token& t) override;
     bool step() override;
+    /// Inside a transaction the run waits for the session's next round trip (PgSession::queueRun).
+    void queue() override;
     void reset(bool keepBindings) override;
     bool busy() const override;
     size_t columnCount() const override;
@@ -48,6 +50,8 @@ private:
     /// Prepares the statement for the types bound unless it is; `andRun` runs it in the same round trip.
     void prepare(bool andRun);
     bool preparedForBinds() const;
+    /// Runs the commands; a text parameter the server cannot type as unknown is typed text and they run again.
+    std::vector<PgResult> runTyping(std::span<const PgCommand> commands);
     void takeResult(PgResult result);
     const pg_result* description() const;
     bool isNull(size_t column) const;
@@ -60,7 +64,8 @@ private:
     std::vector<std::string> m_values;
     std::vector<char> m_null;
     std::vector<unsigned> m_types;
-    std::vector<Cell> m_cells; ///< each result column's kind, from the description
+    std::vector<char> m_asText; ///< parameters whose texts are bound as text, the server telling no type for them
+    std::vector<Cell> m_cells;  ///< each result column's kind, from the description
     PgResult m_description;
     PgResult m_result;
     int m_row = -1;
