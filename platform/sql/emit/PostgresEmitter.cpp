@@ -144,7 +144,9 @@ void PostgresEmitter::appendBind(const Expr& e, std::string& out) {
 }
 
 void PostgresEmitter::appendLifted(const Expr& e, std::string& out) {
-    appendParameter("@" + std::to_string(e.literal), out);
+    std::string literal = std::to_string(e.literal);
+    literal.insert(literal.begin(), '@');
+    appendParameter(std::move(literal), out);
 }
 
 void PostgresEmitter::appendParameter(std::string what, std::string& out) {
