@@ -83,8 +83,9 @@ public:
     /// Steps to the next row: false once there is none. Raises BackendFailure.
     virtual bool step() = 0;
     /// Runs a statement that gives no rows, as stepping it through does; the backend may hold it back until
-    /// Backend::flushQueued, which then raises its failure.
-    virtual void queue() {
+    /// Backend::flushQueued, which then raises its failure. `alone`: that failure undoes this statement alone;
+    /// without, it may undo the statements queued with it too (the caller undoes more than them).
+    virtual void queue(bool /*alone*/) {
         while (step()) {
         }
     }

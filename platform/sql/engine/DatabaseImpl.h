@@ -200,10 +200,12 @@ public:
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
-    /// `keepBindings`: the statement runs again next, with every parameter bound anew. `queued`: a statement that
-    /// gives no rows may wait for Backend::flushQueued (the rows it changes are then not known yet).
+    /// Whether a statement that gives no rows may wait for Backend::flushQueued (the rows it changes are then not
+    /// known yet), and what its failure must undo then: itself alone, or the statements queued with it too.
+    enum class Wait : uint8_t { No, UndoneAlone, UndoneWithTheRun };
+    /// `keepBindings`: the statement runs again next, with every parameter bound anew.
     int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings = false,
-                 bool queued = false);
+                 Wait wait = Wait::No);
 
     // Blocks (Block.cpp)
     class BlockPlanner;
@@ -257,7 +259,8 @@ public:
     std::chrono::milliseconds statementTimeout{0};  ///< 0: none
     std::chrono::steady_clock::time_point deadline; ///< of the outermost statement running or last run
     int callDepth = 0;                              ///< Calls open
-    std::atomic<bool> interruptRequested{false};    ///< interrupt() was called and no statement met it yet
+    int handlersAround = 0; ///< blocks with a handler whose body runs now: a failure there may be caught
+    std::atomic<bool> interruptRequested{false}; ///< interrupt() was called and no statement met it yet
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
     /// A table's columns as the schema has them; read once after each change of the schema.

@@ -389,7 +389,7 @@ BackendStatement* Database::Impl::statementOf(CachedStatement& entry, BackendSta
 }
 
 int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings,
-                             bool queued) {
+                             Wait wait) {
     CachedStatement& entry = *planned.entry;
     const Statement& statement = entry.statement;
     std::vector<int64_t> counters(statement.rownumCounters.size());
@@ -412,8 +412,8 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     ++statementsRun;
     oracleErrors(
         [&] {
-            if (queued)
-                return stmt.queue();
+            if (wait != Wait::No)
+                return stmt.queue(wait == Wait::UndoneAlone);
             while (stmt.step())
                 if (out)
                     untyped = stmt.appendRow(*out, count, untyped ? noted.data() : nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include <libpq-fe.h>
 
@@ -145,11 +146,12 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
     std::vector<std::string> before = std::move(m_closing);
     m_closing.clear();
     const std::span<const PgCommand> statement[] = {commands};
-    return send(std::move(before), statement);
+    return send(std::move(before), statement, true);
 }
 
-void PgSession::queueRun(const std::string& name, std::vector<std::string> values, std::vector<char> null) {
+void PgSession::queueRun(const std::string& name, std::vector<std::string> values, std::vector<char> null, bool alone) {
     m_queued.push_back(QueuedRun{name, std::move(values), std::move(null)});
+    m_queuedAlone = m_queuedAlone || alone;
     if (!m_inTransaction || m_queued.size() >= kQueuedRuns)
         flushQueued();
 }
@@ -158,6 +160,7 @@ void PgSession::flushQueued() {
     if (m_queued.empty())
         return;
     const std::vector<QueuedRun> runs = std::move(m_queued);
+    const bool eachAlone = std::exchange(m_queuedAlone, false);
     m_queued.clear();
     std::vector<std::vector<const char*>> values(runs.size());
     std::vector<PgCommand> commands;
@@ -178,7 +181,7 @@ void PgSession::flushQueued() {
     for (const PgCommand& c : commands)
         statements.emplace_back(&c, 1);
     // A statement dropped meanwhile may be one the runs name: it is dropped with the next round trip.
-    const std::vector<PgResult> results = send({}, statements);
+    const std::vector<PgResult> results = send({}, statements, eachAlone);
     noteChanges(results.back().get());
 }
 
@@ -192,7 +195,7 @@ void PgSession::noteChanges(const pg_result* result) {
 }
 
 std::vector<PgResult> PgSession::send(std::vector<std::string> before,
-                                      std::span<const std::span<const PgCommand>> statements) {
+                                      std::span<const std::span<const PgCommand>> statements, bool eachAlone) {
     before.insert(before.end(), m_waiting.begin(), m_waiting.end());
     if (std::string clock = clockCommand(); !clock.empty())
         before.push_back(std::move(clock));
@@ -201,27 +204,28 @@ std::vector<PgResult> PgSession::send(std::vector<std::string> before,
     pipeline.reserve(before.size() + statements.size() * 3);
     for (const std::string& text : before)
         pipeline.push_back(PgCommand{PgCommand::Kind::Text, text});
-    /// Where each statement's commands are in the pipeline, its savepoint and release around them.
-    struct Place {
-        size_t from;
-        size_t own;
+    /// The statements' commands in the pipeline, and the stretches of it one savepoint (or none) undoes.
+    std::vector<size_t> own;
+    own.reserve(statements.size());
+    struct Stretch {
         size_t to;
         bool guarded;
     };
-    std::vector<Place> places;
-    places.reserve(statements.size());
+    std::vector<Stretch> stretches;
     bool holdsWork = m_holdsWork;
-    for (const std::span<const PgCommand> commands : statements) {
-        const bool guarded = m_inTransaction && holdsWork;
-        Place place{pipeline.size(), 0, 0, guarded};
-        if (guarded)
+    for (size_t s = 0; s < statements.size(); ++s) {
+        const bool opens = eachAlone || s == 0;
+        const bool guarded = opens ? m_inTransaction && holdsWork : stretches.back().guarded;
+        if (opens && guarded)
             pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementSavepoint});
-        place.own = pipeline.size();
-        pipeline.insert(pipeline.end(), commands.begin(), commands.end());
-        if (guarded)
+        own.push_back(pipeline.size());
+        pipeline.insert(pipeline.end(), statements[s].begin(), statements[s].end());
+        const bool closes = eachAlone || s + 1 == statements.size();
+        if (closes && guarded)
             pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementRelease});
-        place.to = pipeline.size();
-        places.push_back(place);
+        if (opens)
+            stretches.push_back(Stretch{0, guarded});
+        stretches.back().to = pipeline.size();
         holdsWork = true;
     }
 
@@ -236,11 +240,11 @@ std::vector<PgResult> PgSession::send(std::vector<std::string> before,
             m_holdsWork = true;
         }
         m_waiting.clear();
-        std::vector<PgResult> own;
+        std::vector<PgResult> theirs;
         for (size_t s = 0; s < statements.size(); ++s)
             for (size_t i = 0; i < statements[s].size(); ++i)
-                own.push_back(std::move(results[places[s].own + i]));
-        return own;
+                theirs.push_back(std::move(results[own[s] + i]));
+        return theirs;
     }
     // A failure undoes the clock's setting with the rest (outside a transaction the pipeline ran as one of its own).
     undone();
@@ -258,7 +262,8 @@ std::vector<PgResult> PgSession::send(std::vector<std::string> before,
     }
     if (m_inTransaction) {
         m_waiting.clear();
-        const auto failed = std::find_if(places.begin(), places.end(), [&](const Place& p) { return at < p.to; });
+        const auto failed =
+            std::find_if(stretches.begin(), stretches.end(), [&](const Stretch& s) { return at < s.to; });
         if (failed->guarded) {
             execute(kStatementUndo);
             m_begun = true;
@@ -362,6 +367,7 @@ void PgSession::commit() {
 
 void PgSession::rollback() {
     m_queued.clear();
+    m_queuedAlone = false;
     const bool begun = m_begun;
     m_waiting.clear();
     m_inTransaction = m_begun = m_holdsWork = false;

@@ -50,10 +50,11 @@ public:
     /// transaction's before it kept.
     std::vector<PgResult> run(std::span<const PgCommand> commands);
     /// Inside a transaction holds a run of the prepared statement `name` back (its parameters' texts, `null` marking
-    /// the NULL ones) for `flushQueued`; outside one it runs at once.
-    void queueRun(const std::string& name, std::vector<std::string> values, std::vector<char> null);
-    /// Sends the runs queued in one pipeline, each a statement of its own (under its own savepoint, as `run` runs
-    /// one). Raises the failure of the first that fails, which alone is undone; those after it do not run.
+    /// the NULL ones) for `flushQueued`; outside one it runs at once. `alone`: its failure must undo it alone.
+    void queueRun(const std::string& name, std::vector<std::string> values, std::vector<char> null, bool alone);
+    /// Sends the runs queued in one pipeline, each a statement of its own. Raises the failure of the first that
+    /// fails; those after it do not run. A run queued `alone` is undone alone (under a savepoint of its own, as `run`
+    /// runs one); others are undone with the runs sent with them (under one savepoint).
     void flushQueued();
     /// The rows of one statement with its parameters $1, $2, … as texts.
     PgResult query(std::string_view text, std::span<const std::string> parameters);
@@ -94,10 +95,11 @@ private:
         std::vector<std::string> values;
         std::vector<char> null;
     };
-    /// Sends `before`, the transaction commands waiting and each statement's commands in one pipeline, each
-    /// statement under a savepoint of its own inside a transaction that holds work; returns the statements' results
-    /// in order, or raises the first failure as `run` does.
-    std::vector<PgResult> send(std::vector<std::string> before, std::span<const std::span<const PgCommand>> statements);
+    /// Sends `before`, the transaction commands waiting and each statement's commands in one pipeline, inside a
+    /// transaction that holds work each statement under a savepoint of its own (`eachAlone`) or all under one;
+    /// returns the statements' results in order, or raises the first failure as `run` does.
+    std::vector<PgResult> send(std::vector<std::string> before, std::span<const std::span<const PgCommand>> statements,
+                               bool eachAlone);
     /// Sends the pipeline and reads every result; the index of the first that failed, or -1.
     int exchange(std::span<const PgCommand> commands, std::vector<PgResult>& results);
     void awaitResult();
@@ -122,6 +124,7 @@ private:
     std::vector<std::string> m_waiting; ///< transaction commands for the next round trip
     std::vector<std::string> m_closing; ///< statements to drop
     std::vector<QueuedRun> m_queued;    ///< runs held back for flushQueued
+    bool m_queuedAlone = false;         ///< one of them must be undone alone
     std::string m_clockSet;             ///< the session's mavu.clock as last set: empty for the local time
     bool m_clockKnown = true;           ///< false once a rollback may have undone m_clockSet
     bool m_clockReplaced = false;       ///< the engine's clock may differ from the local time

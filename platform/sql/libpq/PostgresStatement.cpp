@@ -275,11 +275,11 @@ std::vector<PgResult> PostgresStatement::runTyping(std::span<const PgCommand> co
     }
 }
 
-void PostgresStatement::queue() {
+void PostgresStatement::queue(bool alone) {
     // The first run for the types bound goes with its statement's preparation.
     if (!preparedForBinds())
         return prepare(true);
-    m_session.queueRun(m_name, m_values, m_null);
+    m_session.queueRun(m_name, m_values, m_null, alone);
 }
 
 void PostgresStatement::takeResult(PgResult result) {

@@ -30,7 +30,7 @@ public:
     void bindLiteral(int index, std::string_view source, const Token& t) override;
     bool step() override;
     /// Inside a transaction the run waits for the session's next round trip (PgSession::queueRun).
-    void queue() override;
+    void queue(bool alone) override;
     void reset(bool keepBindings) override;
     bool busy() const override;
     size_t columnCount() const override;
