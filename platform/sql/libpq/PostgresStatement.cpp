@@ -169,7 +169,7 @@ std::string oracleTypeOf(unsigned oid, int modifier) {
 PostgresStatement::PostgresStatement(PgSession& session, std::string_view text)
     : m_session(session), m_text(text), m_parameterCount(highestParameter(text)),
       m_values(static_cast<size_t>(m_parameterCount)), m_null(static_cast<size_t>(m_parameterCount), 1),
-      m_types(static_cast<size_t>(m_parameterCount), kUnknown), m_asText(static_cast<size_t>(m_parameterCount), 0) {}
+      m_types(static_cast<size_t>(m_parameterCount), kUnknown), m_widened(static_cast<size_t>(m_parameterCount), 0) {}
 
 PostgresStatement::~PostgresStatement() {
     if (!m_name.empty())
@@ -182,7 +182,26 @@ void PostgresStatement::set(int index, std::string value, unsigned type) {
         return;
     m_values[i] = std::move(value);
     m_null[i] = 0;
-    m_types[i] = type == kUnknown && m_asText[i] ? kText : type;
+    m_types[i] = widened(i, type);
+}
+
+unsigned PostgresStatement::widened(size_t i, unsigned type) const {
+    if (m_widened[i] == kText && type == kUnknown)
+        return kText;
+    if (m_widened[i] == kNumeric && (type == kInt4 || type == kInt8))
+        return kNumeric;
+    return type;
+}
+
+void PostgresStatement::widenNumbers() {
+    // A parameter bound an integer and a number with a fraction in turn would have the statement prepared anew
+    // each time: from now on its integers go as numerics too.
+    const auto number = [](unsigned type) { return type == kInt4 || type == kInt8 || type == kNumeric; };
+    for (size_t i = 0; i < m_types.size(); ++i)
+        if (!m_null[i] && m_types[i] != m_preparedTypes[i] && number(m_types[i]) && number(m_preparedTypes[i])) {
+            m_widened[i] = kNumeric;
+            m_types[i] = kNumeric;
+        }
 }
 
 void PostgresStatement::bind(int index, const Value& v) {
@@ -234,6 +253,8 @@ void PostgresStatement::prepare(bool andRun) {
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = m_null[i] ? nullptr : m_values[i].c_str();
     const bool prepared = preparedForBinds();
+    if (!prepared && !m_name.empty())
+        widenNumbers();
     std::string name = prepared ? m_name : m_session.nextStatementName();
     std::vector<PgCommand> commands;
     if (!prepared) {
@@ -266,11 +287,10 @@ std::vector<PgResult> PostgresStatement::runTyping(std::span<const PgCommand> co
             return m_session.run(commands);
         } catch (const BackendFailure& failure) {
             const size_t i = untypedParameter(failure.error());
-            if (i >= m_types.size() || m_asText[i])
+            if (i >= m_types.size() || m_widened[i] == kText)
                 throw;
-            m_asText[i] = 1;
-            if (m_types[i] == kUnknown)
-                m_types[i] = kText;
+            m_widened[i] = kText;
+            m_types[i] = widened(i, m_types[i]);
         }
     }
 }

@@ -47,6 +47,10 @@ public:
 
 private:
     void set(int index, std::string value, unsigned type);
+    /// The type a value of `type` is bound as to parameter `i` (m_widened).
+    unsigned widened(size_t i, unsigned type) const;
+    /// Before a preparation for other types: parameters that were bound numbers of two types take numerics.
+    void widenNumbers();
     /// Prepares the statement for the types bound unless it is; `andRun` runs it in the same round trip.
     void prepare(bool andRun);
     bool preparedForBinds() const;
@@ -64,8 +68,10 @@ private:
     std::vector<std::string> m_values;
     std::vector<char> m_null;
     std::vector<unsigned> m_types;
-    std::vector<char> m_asText; ///< parameters whose texts are bound as text, the server telling no type for them
-    std::vector<Cell> m_cells;  ///< each result column's kind, from the description
+    /// Per parameter: text once the server told no type for a text of unknown type there; numeric once both an
+    /// integer and a numeric were bound there; else 0.
+    std::vector<unsigned> m_widened;
+    std::vector<Cell> m_cells; ///< each result column's kind, from the description
     PgResult m_description;
     PgResult m_result;
     int m_row = -1;

@@ -322,6 +322,20 @@ TEST_F(ServerDatabaseTest, LiteralsOfEveryKindGiveTheSameRowsAsParametersAsInThe
     for (const char* code : {"'F1'", "'it''s'", "'none'"})
         m_db->query(std::string("select count(*) from t_pg_fund where vc_fund_code = ") + code + " and l_fund_id > 0");
     EXPECT_EQ(m_db->statementsPrepared() - before, 1U);
+
+    // A block's run whose number literals go between integers and fractions keeps every value.
+    m_db->execute("begin "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (10, 'A', 100); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (11, 'B', 100.5); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (12, 'C', 7); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (13, 'D', 1234567890123456.78); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (14, 'E', -7); "
+                  "end;");
+    const sql::ResultSet rows = m_db->query("select en_asset from t_pg_fund where l_fund_id >= 10 order by l_fund_id");
+    std::string values;
+    for (size_t r = 0; r < rows.rowCount(); ++r)
+        values += (r ? " " : "") + cellOf(rows.value(r, 0));
+    EXPECT_EQ(values, "I:100 R:100.5 I:7 R:1234567890123456.78 I:-7");
 }
 
 TEST_F(ServerDatabaseTest, ALiteralTheStatementDependsOnStaysInItsText) {
