@@ -185,6 +185,11 @@ void PgSession::flushQueued() {
     noteChanges(results.back().get());
 }
 
+void PgSession::dropQueued() {
+    m_queued.clear();
+    m_queuedAlone = false;
+}
+
 void PgSession::noteChanges(const pg_result* result) {
     const std::string_view status = PQcmdStatus(const_cast<pg_result*>(result));
     if (!status.starts_with("INSERT") && !status.starts_with("UPDATE") && !status.starts_with("DELETE"))
@@ -366,8 +371,7 @@ void PgSession::commit() {
 }
 
 void PgSession::rollback() {
-    m_queued.clear();
-    m_queuedAlone = false;
+    dropQueued();
     const bool begun = m_begun;
     m_waiting.clear();
     m_inTransaction = m_begun = m_holdsWork = false;
@@ -392,7 +396,7 @@ void PgSession::releaseSavepoint(const std::string& name) {
 }
 
 void PgSession::rollbackToSavepoint(const std::string& name) {
-    flushQueued(); // those before the savepoint stay
+    dropQueued(); // they came after the last savepoint (savepoint sends them first): the rollback undoes them
     const std::string opening = "SAVEPOINT " + name;
     for (size_t i = m_waiting.size(); i-- > 0;)
         if (m_waiting[i] == opening) { // nothing ran under it yet

@@ -95,6 +95,8 @@ private:
         std::vector<std::string> values;
         std::vector<char> null;
     };
+    /// Forgets the runs queued: what is undone before they are sent.
+    void dropQueued();
     /// Sends `before`, the transaction commands waiting and each statement's commands in one pipeline, inside a
     /// transaction that holds work each statement under a savepoint of its own (`eachAlone`) or all under one;
     /// returns the statements' results in order, or raises the first failure as `run` does.
