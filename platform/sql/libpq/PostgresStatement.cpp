@@ -68,12 +68,13 @@ PostgresStatement::Cell cellOf(unsigned oid) {
     }
 }
 
-/// The index of the parameter the server could not tell a type for (42P18, "… of parameter $N"); SIZE_MAX for
-/// another failure.
+/// The index of the parameter the server could not tell a type for ("could not determine data type of parameter
+/// $N": 42P18, or 42P08 where the places it stands in tell none); SIZE_MAX for another failure.
 size_t untypedParameter(const BackendError& error) {
     static const int kIndeterminateType = static_cast<int>(std::stoul("42P18", nullptr, 36));
+    static const int kAmbiguousParameter = static_cast<int>(std::stoul("42P08", nullptr, 36));
     const size_t dollar = error.message.rfind('$');
-    if (error.code != kIndeterminateType || dollar == std::string::npos)
+    if ((error.code != kIndeterminateType && error.code != kAmbiguousParameter) || dollar == std::string::npos)
         return SIZE_MAX;
     size_t n = 0;
     const char* const end = error.message.data() + error.message.size();

@@ -316,6 +316,12 @@ TEST_F(ServerDatabaseTest, LiteralsOfEveryKindGiveTheSameRowsAsParametersAsInThe
             EXPECT_EQ(lifted, inTextRow(*m_db, sql)) << sql;
         }
     }
+    // A text bind in a place that tells no type is a text too.
+    Binds binds;
+    binds.set("t", Value::text("v"));
+    EXPECT_EQ(
+        cellOf(m_db->query("select case when :t is null then 'none' else :t || 'w' end from dual", binds).value(0, 0)),
+        "T:vw");
     // Texts that differ in their literals alone share one prepared statement (the empty text, Oracle's NULL, is
     // a shape of its own).
     const uint64_t before = m_db->statementsPrepared();
