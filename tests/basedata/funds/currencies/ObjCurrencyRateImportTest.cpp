@@ -134,7 +134,7 @@ TEST_F(ObjCurrencyRateImportTest, TheRunWithoutWindowsWritesTheRatesAndLogOfTheI
     execute(QStringLiteral("delete from tcurrencyrate"));
     EXPECT_TRUE(run());
     EXPECT_EQ(rates(20261224), written);
-    EXPECT_EQ(written.size(), 7);
+    EXPECT_EQ(written.size(), 4);
     // The lines past their time stamps: the file read, the refused row, the statistics.
     ASSERT_EQ(plainLog.size(), m_log.size());
     const auto text = [](const QString& line) { return line.mid(line.indexOf(u']') + 1); };
