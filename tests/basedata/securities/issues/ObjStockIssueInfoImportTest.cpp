@@ -11,6 +11,8 @@
 #include "basedata/securities/issues/StockIssueInfoImpConfigFrm.h"
 #include "basedata/securities/issues/StockIssueInfoImpProgressfrm.h"
 #include "common/comm/qmComm.h"
+#include "import/ImportRunLog.h"
+#include "import/ImportSource.h"
 #include "tests/basedata/securities/NewIssueFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 #include "tests/support/LabelledCase.h"
@@ -224,6 +226,23 @@ TEST_F(StockIssueInfoRunTest, TickedBoxSkipsPastDeadlinesAndRefusesPossibleAddit
         << log().toStdString();
     EXPECT_EQ(rows(QStringLiteral("select vc_inter_code, l_pay_limit_date from tstockissueinfo")),
               QStringList({"600000SH|20261201"}));
+}
+
+TEST_F(StockIssueInfoRunTest, TheRunWithoutWindowsTakesItsSourceAndOptionFromItsCaller) {
+    addSource({"ZQDM=688001", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ", "JKJZ=20261220"});
+    addSource({"ZQDM=300001", "SCDM=2", "ZQLB=a", "ZQFX=GXKJ"});
+    TStockIssueInfoRun plain;
+    ASSERT_TRUE(plain.InitConnection(GetMainDatabaseName()));
+    plain.Source().IsDatabaseSource = true;
+    plain.Source().TableName = QStringLiteral("tifsecuritisissueinfo");
+    plain.ProcessAll = false;
+    EXPECT_TRUE(plain.Execute());
+    m_log = plain.RunLog().LogLines();
+    EXPECT_TRUE(logged(QStringLiteral("证券代码,交易市场 [ 688001,1 ] --- 缴款截止日期小于系统当前日期,不做处理!")))
+        << log().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select b.vc_report_code from tstockissueinfo a, tstockinfo b where "
+                                  "a.vc_inter_code = b.vc_inter_code")),
+              QStringList({"300001"}));
 }
 
 TEST_F(StockIssueInfoRunTest, ExistingIssueIsUpdatedWithTheGivenCellsOnly) {

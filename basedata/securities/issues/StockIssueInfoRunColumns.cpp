@@ -1,4 +1,4 @@
-#include "basedata/securities/issues/ObjStockIssueInfoImport.h"
+#include "basedata/securities/issues/StockIssueInfoRun.h"
 
 const std::vector<TStockIssueInfoColumn>& StockIssueInfoColumns() {
     static const std::vector<TStockIssueInfoColumn> columns = {

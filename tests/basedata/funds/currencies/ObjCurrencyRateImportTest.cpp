@@ -11,6 +11,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/basedata/funds/RateFile.h"
@@ -119,6 +120,27 @@ TEST_F(ObjCurrencyRateImportTest, AnUpdateKeepsTheBidAndAskAndTheDataSourceTheFi
               QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
                            "HKD|USD|.1281|.1286|.1282|.1282|1|0|0", "USD|CNY|1|1|7.2|7.2|1|3|5",
                            "USD|HKD|7.774|7.8051|7.8|7.8|1|3|2", "USD|USD|1|1|1|1|1|0|0"}));
+}
+
+TEST_F(ObjCurrencyRateImportTest, TheRunWithoutWindowsWritesTheRatesAndLogOfTheImportInItsDialogs) {
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "HKD", "1", "7.8", "1"}, {"0", "20261224", "AUD", "CNY", "1", "5", "1"}});
+    TCurrencyRateRun plain;
+    plain.SetPause([](int) {});
+    ASSERT_TRUE(plain.InitConnection(GetMainDatabaseName()));
+    EXPECT_TRUE(plain.Execute()) << plain.RunLog().LogLines().join(u'\n').toStdString();
+    const QStringList written = rates(20261224);
+    const QStringList plainLog = plain.RunLog().LogLines();
+    execute(QStringLiteral("delete from tcurrencyrate"));
+    EXPECT_TRUE(run());
+    EXPECT_EQ(rates(20261224), written);
+    EXPECT_EQ(written.size(), 4);
+    // The lines past their time stamps: the file read, the refused row, the statistics.
+    ASSERT_EQ(plainLog.size(), m_log.size());
+    const auto text = [](const QString& line) { return line.mid(line.indexOf(u']') + 1); };
+    for (qsizetype i = 0; i < m_log.size(); ++i) {
+        EXPECT_EQ(text(plainLog[i]), text(m_log[i]));
+    }
 }
 
 /// A valid row with one cell changed, and the error that refuses it.

@@ -10,7 +10,7 @@
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/WzStockCode.h"
-#include "tests/controls/PickerFixture.h"
+#include "tests/platform/controls/PickerFixture.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {

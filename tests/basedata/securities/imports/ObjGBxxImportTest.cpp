@@ -7,6 +7,7 @@
 #include "basedata/securities/imports/GBxxColumns.h"
 #include "basedata/securities/imports/GBxxConfigfrm.h"
 #include "basedata/securities/imports/GBxxImpProgressFrm.h"
+#include "import/ImportRunLog.h"
 #include "platform/base/MavuError.h"
 #include "tests/basedata/securities/GBxxFixture.h"
 #include "tests/support/NativeSql.h"
@@ -58,6 +59,21 @@ TEST_F(ObjGBxxImportTest, DatabaseSourceLoadsTheConfiguredTable) {
     EXPECT_TRUE(m_parser->Execute()) << m_parser->LastError.toStdString();
     EXPECT_EQ(rows(QStringLiteral("select zqdm, row_num from tstockinfo_import")),
               QStringList{QStringLiteral("600010|1")});
+}
+
+TEST_F(ObjGBxxImportTest, TheRunWithoutWindowsLoadsTheConfiguredTable) {
+    keepStagedRows();
+    testsupport::copyEmptyTable(database(), "tifstockanalysis", "tmyanalysis");
+    execute(QStringLiteral("insert into tmyanalysis (zqdm, jysc) values ('600010', '1')"));
+    execute(QStringLiteral("insert into tmyanalysis (zqdm, jysc) values ('600011', '1')"));
+    setInterfacePath(QStringLiteral("ORACLE@tmyanalysis"));
+    TGBxxRun plain;
+    ASSERT_TRUE(plain.InitConnection(GetMainDatabaseName()));
+    EXPECT_TRUE(plain.Execute()) << plain.LastError.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select zqdm, row_num from tstockinfo_import order by row_num")),
+              (QStringList{QStringLiteral("600010|1"), QStringLiteral("600011|2")}));
+    EXPECT_TRUE(plain.RunLog().LogLines().join(u'\n').contains(QStringLiteral("总计：2条")))
+        << plain.RunLog().LogLines().join(u'\n').toStdString();
 }
 
 TEST_F(ObjGBxxImportTest, ACheckThatRaisesEndsTheRunWithItsMessage) {

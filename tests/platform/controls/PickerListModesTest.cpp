@@ -4,7 +4,7 @@
 #include "platform/controls/PickerCombos.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/memtable/Tabmem.h"
-#include "tests/controls/PickerFixture.h"
+#include "tests/platform/controls/PickerFixture.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {

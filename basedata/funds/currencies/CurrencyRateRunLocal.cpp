@@ -5,10 +5,10 @@
 #include <QVariant>
 
 #include "basedata/funds/currencies/CurrencyRateRows.h"
-#include "basedata/funds/currencies/ObjCurrencyRateImport.h"
+#include "basedata/funds/currencies/CurrencyRateRun.h"
 #include "common/syspublic/QMADOQuery.h"
 #include "framework/templates/core/SqlLiteral.h"
-#include "import/QmImportDataProgressFrm.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
@@ -38,37 +38,36 @@ QString localRateInsert(const QString& date, const QString& setNo, const QString
 
 } // namespace
 
-void TCurrencyRateImport::buildLocalCurrencyRates() {
-    TQmImportDataProgressFrm& progress = *m_progress;
+void TCurrencyRateRun::buildLocalCurrencyRates() {
+    TImportRunLog& progress = RunLog();
     const QString fundWord = QmImportPublic::GetFundCaption();
     progress.AddInfo(QStringLiteral("正在生成") + fundWord + QStringLiteral("本币汇率信息，请稍后..."));
     const QString& date = m_businessDate;
     const auto nameOf = [this](const QString& code) {
-        return FetchSQL(*m_query,
-                        QStringLiteral(" select vc_currency_name from tcurrencyinfo where vc_currency_no = ") +
-                            QuotedStr(code))
+        return FetchSQL(Query(), QStringLiteral(" select vc_currency_name from tcurrencyinfo where vc_currency_no = ") +
+                                     QuotedStr(code))
             .toString();
     };
     const auto exists = [&](const QString& setNo, const QString& source, const QString& target) {
-        return FetchSQL(*m_query, RateCountSQL(date, setNo, source, target)).toInt() > 0;
+        return FetchSQL(Query(), RateCountSQL(date, setNo, source, target)).toInt() > 0;
     };
     // The per-unit prices of a stored rate; nothing when it is missing or its unit amount is 0.
     const auto unitPrices = [&](const QString& setNo, const QString& source,
                                 const QString& target) -> std::optional<TUnitPrices> {
-        FetchSQL(*m_query, QStringLiteral(" select en_bid_price,en_ask_price,en_mid_price,l_unit_amount from "
-                                          "tcurrencyrate where l_date = ") +
-                               ColumnLiteral(false, date) + QStringLiteral(" and l_set_no =") +
-                               ColumnLiteral(false, setNo) + QStringLiteral(" and vc_currency_source = ") +
-                               QuotedStr(source) + QStringLiteral(" and vc_currency_target = ") + QuotedStr(target));
-        if (m_query->IsEmpty()) {
+        FetchSQL(Query(), QStringLiteral(" select en_bid_price,en_ask_price,en_mid_price,l_unit_amount from "
+                                         "tcurrencyrate where l_date = ") +
+                              ColumnLiteral(false, date) + QStringLiteral(" and l_set_no =") +
+                              ColumnLiteral(false, setNo) + QStringLiteral(" and vc_currency_source = ") +
+                              QuotedStr(source) + QStringLiteral(" and vc_currency_target = ") + QuotedStr(target));
+        if (Query().IsEmpty()) {
             return std::nullopt;
         }
-        const double unit = m_query->FieldByName(QStringLiteral("l_unit_amount"))->AsFloat();
+        const double unit = Query().FieldByName(QStringLiteral("l_unit_amount"))->AsFloat();
         if (unit == 0) {
             return std::nullopt;
         }
         const auto value = [this, unit](const char* field) {
-            return m_query->FieldByName(QString::fromLatin1(field))->AsFloat() / unit;
+            return Query().FieldByName(QString::fromLatin1(field))->AsFloat() / unit;
         };
         return TUnitPrices{value("en_bid_price"), value("en_ask_price"), value("en_mid_price")};
     };

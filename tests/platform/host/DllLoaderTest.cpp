@@ -13,7 +13,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/host/HostInterface.h"
-#include "tests/host/RaisedMessage.h"
+#include "tests/platform/host/RaisedMessage.h"
 #include "tests/support/LabelledCase.h"
 
 using mavu::host::GetDllFunc;

@@ -3,10 +3,10 @@
 #include <tuple>
 
 #include "basedata/securities/issues/IssueStockBondSQL.h"
-#include "basedata/securities/issues/ObjStockIssueInfoImport.h"
-#include "basedata/securities/issues/StockIssueInfoImpProgressfrm.h"
+#include "basedata/securities/issues/StockIssueInfoRun.h"
 #include "common/syspublic/QMADOQuery.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
@@ -60,17 +60,17 @@ QString paymentsPerYear(const QString& interval) {
 
 } // namespace
 
-QString TStockIssueInfoImport::stockOf(const QString& code, const QString& market) {
+QString TStockIssueInfoRun::stockOf(const QString& code, const QString& market) {
     const QString key = market + u'|' + code;
     if (m_createdRelated.contains(key) || m_blockRelated.contains(key)) {
         return m_newCodes.value(key);
     }
-    return FetchSQL(*m_query, QStringLiteral("select vc_inter_code from tstockinfo where c_market_no = ") +
-                                  QuotedStr(market) + QStringLiteral(" and vc_report_code = ") + QuotedStr(code))
+    return FetchSQL(Query(), QStringLiteral("select vc_inter_code from tstockinfo where c_market_no = ") +
+                                 QuotedStr(market) + QStringLiteral(" and vc_report_code = ") + QuotedStr(code))
         .toString();
 }
 
-QString TStockIssueInfoImport::BuildRowSQL(StockIssueInfo& row) {
+QString TStockIssueInfoRun::BuildRowSQL(StockIssueInfo& row) {
     const QString market = row.value("SCDM");
     if (market != u"1" && market != u"2") {
         row.cell("BXSG").clear();
@@ -118,7 +118,7 @@ QString TStockIssueInfoImport::BuildRowSQL(StockIssueInfo& row) {
     return sql + BuildInquirySQL(row, interCode) + BuildBondSQL(row, interCode);
 }
 
-QString TStockIssueInfoImport::issueUpdateSQL(const StockIssueInfo& row, const QString& interCode) const {
+QString TStockIssueInfoRun::issueUpdateSQL(const StockIssueInfo& row, const QString& interCode) const {
     return QStringLiteral(" update tstockissueinfo  set vc_inter_code = vc_inter_code ") +
            setClauses(row, {{",en_earnest_ratio=", "DJBL", false},        {",en_lower_price=", "JGXX", false},
                             {",en_upper_price=", "JGSX", false},          {",vc_issue_term=", "FXQJ", true},
@@ -142,7 +142,7 @@ QString TStockIssueInfoImport::issueUpdateSQL(const StockIssueInfo& row, const Q
            QStringLiteral(" where vc_inter_code=") + QuotedStr(interCode) + u';';
 }
 
-QString TStockIssueInfoImport::issueInsertSQL(const StockIssueInfo& row, const QString& interCode) const {
+QString TStockIssueInfoRun::issueInsertSQL(const StockIssueInfo& row, const QString& interCode) const {
     const QString market = row.value("SCDM");
     const QString type = row.value("ZQLB");
     const RMarketInfo marketRow = MarketInfoA(market);
@@ -204,10 +204,9 @@ QString TStockIssueInfoImport::issueInsertSQL(const StockIssueInfo& row, const Q
            values.join(u',') + QStringLiteral(");");
 }
 
-std::optional<QString> TStockIssueInfoImport::relatedCode(const StockIssueInfo& row, const char* codeColumn,
-                                                          const char* marketColumn, const QString& ownCode,
-                                                          QString& sql, const QString& caption,
-                                                          const QString& marketMessage) {
+std::optional<QString> TStockIssueInfoRun::relatedCode(const StockIssueInfo& row, const char* codeColumn,
+                                                       const char* marketColumn, const QString& ownCode, QString& sql,
+                                                       const QString& caption, const QString& marketMessage) {
     const QString code = row.value(codeColumn);
     const QString market = row.value(marketColumn);
     if (code.isEmpty() || market.isEmpty()) {
@@ -223,12 +222,12 @@ std::optional<QString> TStockIssueInfoImport::relatedCode(const StockIssueInfo& 
     const QString value = code + u',' + market;
     // The run counts the row's one failure when its statement comes back empty.
     if (market != u"1" && market != u"2") {
-        m_progress->AddRowError(row.Row, caption, value, marketMessage);
+        RunLog().AddRowError(row.Row, caption, value, marketMessage);
         return std::nullopt;
     }
-    const QString type = GetStockTypeByMask(market, code, *m_query);
+    const QString type = GetStockTypeByMask(market, code, Query());
     if (type.isEmpty()) {
-        m_progress->AddRowError(row.Row, caption, value, text("找不到对应的证券类别"));
+        RunLog().AddRowError(row.Row, caption, value, text("找不到对应的证券类别"));
         return std::nullopt;
     }
     const QString key = market + u'|' + code;
@@ -251,7 +250,7 @@ std::optional<QString> TStockIssueInfoImport::relatedCode(const StockIssueInfo& 
     return interCode;
 }
 
-QString TStockIssueInfoImport::BuildSecurityRowSQL(StockIssueInfo& row, const QString& interCode, int mode) {
+QString TStockIssueInfoRun::BuildSecurityRowSQL(StockIssueInfo& row, const QString& interCode, int mode) {
     m_pendingRelated.clear();
     QString sql;
     try {
@@ -277,14 +276,14 @@ QString TStockIssueInfoImport::BuildSecurityRowSQL(StockIssueInfo& row, const QS
         return sql + (mode == 0 ? securityInsertSQL(row, interCode, *assign, *relative)
                                 : securityUpdateSQL(row, interCode, *assign, *relative));
     } catch (const std::exception& error) {
-        m_progress->AddInfo(text("创建证券资料结构指针错误:") + errorMessage(error));
-        m_progress->MarkLastLineRed();
+        RunLog().AddInfo(text("创建证券资料结构指针错误:") + errorMessage(error));
+        RunLog().MarkLastLineRed();
         return QString();
     }
 }
 
-QString TStockIssueInfoImport::securityUpdateSQL(const StockIssueInfo& row, const QString& interCode,
-                                                 const QString& assignCode, const QString& relativeCode) const {
+QString TStockIssueInfoRun::securityUpdateSQL(const StockIssueInfo& row, const QString& interCode,
+                                              const QString& assignCode, const QString& relativeCode) const {
     QString sets = number(row.value("ZQFX"));
     sets += setClauses(row, {{",vc_stock_name = ", "ZQJC", true}, {",c_stock_type = ", "ZQLB", true}});
     if (row.given("ZQLB")) {
@@ -311,8 +310,8 @@ QString TStockIssueInfoImport::securityUpdateSQL(const StockIssueInfo& row, cons
            QStringLiteral(" and l_date = ") + number(m_businessDate) + u';';
 }
 
-QString TStockIssueInfoImport::securityInsertSQL(const StockIssueInfo& row, const QString& interCode,
-                                                 const QString& assignCode, const QString& relativeCode) {
+QString TStockIssueInfoRun::securityInsertSQL(const StockIssueInfo& row, const QString& interCode,
+                                              const QString& assignCode, const QString& relativeCode) {
     const QString market = row.value("SCDM");
     const QString type = row.value("ZQLB");
     const RStockType stockType = StockTypeA(market, type);
@@ -349,9 +348,9 @@ QString TStockIssueInfoImport::securityInsertSQL(const StockIssueInfo& row, cons
     return sql;
 }
 
-QString TStockIssueInfoImport::BuildInquirySQL(const StockIssueInfo& row, const QString& interCode) {
+QString TStockIssueInfoRun::BuildInquirySQL(const StockIssueInfo& row, const QString& interCode) {
     const QString quotedCode = QuotedStr(interCode);
-    if (!FetchSQL(*m_query,
+    if (!FetchSQL(Query(),
                   QStringLiteral("select vc_inter_code from tstockinquiry where vc_inter_code = ") + quotedCode)
              .toString()
              .isEmpty()) {
@@ -387,7 +386,7 @@ QString TStockIssueInfoImport::BuildInquirySQL(const StockIssueInfo& row, const 
            values.join(u',') + QStringLiteral(");");
 }
 
-QString TStockIssueInfoImport::BuildBondSQL(const StockIssueInfo& row, const QString& interCode) {
+QString TStockIssueInfoRun::BuildBondSQL(const StockIssueInfo& row, const QString& interCode) {
     if (!isBondRow(row)) {
         return QString();
     }
@@ -395,8 +394,7 @@ QString TStockIssueInfoImport::BuildBondSQL(const StockIssueInfo& row, const QSt
         !row.given("FXCS") && row.given("FXJG") ? paymentsPerYear(row.value("FXJG")) : row.value("FXCS");
     const bool otcDebt = row.value("SCDM") == u"6" && row.value("ZQLB") == u"3";
     const QString quotedCode = QuotedStr(interCode);
-    if (FetchSQL(*m_query,
-                 QStringLiteral("select vc_inter_code from tbondproperty where vc_inter_code = ") + quotedCode)
+    if (FetchSQL(Query(), QStringLiteral("select vc_inter_code from tbondproperty where vc_inter_code = ") + quotedCode)
             .toString()
             .isEmpty()) {
         TIssueBondValues values;

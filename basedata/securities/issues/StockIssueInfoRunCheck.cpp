@@ -4,8 +4,7 @@
 
 #include <QStringList>
 
-#include "basedata/securities/issues/ObjStockIssueInfoImport.h"
-#include "basedata/securities/issues/StockIssueInfoImpProgressfrm.h"
+#include "basedata/securities/issues/StockIssueInfoRun.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/base/Gbk.h"
 #include "platform/memtable/Tabmem.h"
@@ -119,16 +118,16 @@ QString boundRange(const QString& target, const QString& market, const QString& 
 
 } // namespace
 
-bool TStockIssueInfoImport::isBondRow(const StockIssueInfo& row) const {
+bool TStockIssueInfoRun::isBondRow(const StockIssueInfo& row) const {
     return row.value("ZQLB") == u"k" || StockTypeA(row.value("SCDM"), row.value("ZQLB")).c_asset_class == u"3";
 }
 
-bool TStockIssueInfoImport::CheckRow(StockIssueInfo& row) {
+bool TStockIssueInfoRun::CheckRow(StockIssueInfo& row) {
     return checkCodes(row) && checkIssue(row) && checkOffering(row) && checkInquiry(row) &&
            (!isBondRow(row) || checkBond(row)) && checkTender(row) && checkTail(row);
 }
 
-bool TStockIssueInfoImport::checkCodes(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkCodes(StockIssueInfo& row) {
     const QString market = row.value("SCDM");
     const QString marketCaption = text("市场代码");
     if (market.isEmpty()) {
@@ -183,7 +182,7 @@ bool TStockIssueInfoImport::checkCodes(StockIssueInfo& row) {
     return true;
 }
 
-bool TStockIssueInfoImport::checkIssue(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkIssue(StockIssueInfo& row) {
     const QString market = row.value("SCDM");
     const bool otcDebt = market == u"6" && row.value("ZQLB") == u"3";
     const QString amount = row.value("FXZL");
@@ -244,7 +243,7 @@ bool TStockIssueInfoImport::checkIssue(StockIssueInfo& row) {
     return true;
 }
 
-bool TStockIssueInfoImport::checkOffering(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkOffering(StockIssueInfo& row) {
     for (const auto& [column, caption] :
          {std::pair{"FXRQ", "发行日期"}, std::pair{"SSRQ", "网上上市日期"}, std::pair{"WXSS", "网下上市日期"}}) {
         const QString date = row.value(column);
@@ -348,7 +347,7 @@ bool TStockIssueInfoImport::checkOffering(StockIssueInfo& row) {
     return true;
 }
 
-bool TStockIssueInfoImport::checkInquiry(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkInquiry(StockIssueInfo& row) {
     struct Limit {
         const char* column;
         const char* caption;
@@ -417,7 +416,7 @@ bool TStockIssueInfoImport::checkInquiry(StockIssueInfo& row) {
     return true;
 }
 
-bool TStockIssueInfoImport::checkBond(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkBond(StockIssueInfo& row) {
     if (row.value("SCDM") == u"6" && row.value("ZQLB") == u"3") {
         const QString year = row.value("ND");
         if (!year.isEmpty() && !(isInt(year) && year.size() == 4)) {
@@ -484,7 +483,7 @@ bool TStockIssueInfoImport::checkBond(StockIssueInfo& row) {
     return true;
 }
 
-bool TStockIssueInfoImport::checkTender(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkTender(StockIssueInfo& row) {
     if (row.given("TBSD") && !isDate(row.value("TBSD"))) {
         return refuse(row, text("招标（询价）开始日期"), row.value("TBSD"),
                       text("招标（询价）开始日期格式不正确(YYYYMMDD)"));
@@ -568,7 +567,7 @@ bool TStockIssueInfoImport::checkTender(StockIssueInfo& row) {
     return true;
 }
 
-bool TStockIssueInfoImport::checkTail(StockIssueInfo& row) {
+bool TStockIssueInfoRun::checkTail(StockIssueInfo& row) {
     for (const auto& [column, caption] :
          {std::pair{"DYBWZD", "单一标位最低投标限额"}, std::pair{"DYBWZG", "单一标位最高投标限额"}}) {
         // A limit that is no number is refused too: it would reach a number column.

@@ -6,7 +6,7 @@
 #include <QDateTimeEdit>
 
 #include "platform/base/MavuError.h"
-#include "tests/controls/PickerFixture.h"
+#include "tests/platform/controls/PickerFixture.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {
