@@ -70,6 +70,9 @@ std::string Emitter::select(const ast::Select& s) {
 }
 
 void Emitter::appendSelect(const ast::Select& s, std::string& out) {
+    const bool grouped = std::any_of(s.terms.begin(), s.terms.end(),
+                                     [](const ast::Select::Term& t) { return t.block && !t.block->groupBy.empty(); });
+    const bool lift = grouped && groupsByText() ? std::exchange(m_lift, false) : m_lift;
     const int onlyItem = std::exchange(m_onlyItem, -1);
     const bool compound = s.terms.size() > 1;
     // SQLite sorts a compound only by its result columns as they are: one sorted by value is sorted over it.
@@ -95,6 +98,7 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
         appendOrderBy(s, out);
     if (s.keepOrder)
         appendKeptOrder(out);
+    m_lift = lift;
 }
 
 void Emitter::appendWith(const ast::Select& s, std::string& out) {

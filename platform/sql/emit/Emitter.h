@@ -80,6 +80,9 @@ protected:
     virtual std::string oneLessOrZero(const std::string& n) const { return "max(" + n + " - 1, 0)"; }
     /// True when the dialect's dates are day numbers, so that a difference of dates needs no call.
     virtual bool datesAreNumbers() const { return true; }
+    /// True when a grouped select's expressions must match its GROUP BY as written: their literals stay in the text
+    /// (two parameters are two expressions).
+    virtual bool groupsByText() const { return false; }
     /// A chain of date arithmetic (Expr::dateResult; Expr::dateDifference unless datesAreNumbers).
     virtual void appendDateChain(const ast::Expr& e, std::string& out);
     /// A block's FROM and WHERE.

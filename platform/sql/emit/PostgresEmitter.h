@@ -51,6 +51,7 @@ protected:
     bool productsByCalls(const ast::Expr&) const override { return true; }
     std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }
     bool datesAreNumbers() const override { return false; }
+    bool groupsByText() const override { return true; }
     void appendDateChain(const ast::Expr& e, std::string& out) override;
     void appendFromWhere(const ast::QueryBlock& b, std::string& out) override;
     void appendWriteWhere(const std::string& table, const std::string& alias, const ast::Expr* where, bool numbered,

@@ -236,6 +236,28 @@ TEST_F(ServerDatabaseTest, ATextBothSelectedAndComparedWithAColumnIsBoundOnce) {
     EXPECT_EQ(remarks.value(1, 0).toText(), "F2");
 }
 
+// The server matches a grouped select's expressions with its GROUP BY as written: their literals stay in the text.
+TEST_F(ServerDatabaseTest, AGroupedSelectByAnExpressionWithLiteralsGivesEachOnesOwnGroups) {
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (3, 'G3')");
+    const auto groups = [&](int from) {
+        const std::string at = std::to_string(from);
+        const sql::ResultSet rows = m_db->query("select substr(vc_fund_code, " + at +
+                                                ", 1), count(*) from t_pg_fund "
+                                                "group by substr(vc_fund_code, " +
+                                                at +
+                                                ", 1) having count(*) > 0 "
+                                                "order by substr(vc_fund_code, " +
+                                                at + ", 1)");
+        std::string text;
+        for (size_t r = 0; r < rows.rowCount(); ++r)
+            text += rows.value(r, 0).toText() + ":" + rows.value(r, 1).toText() + " ";
+        return text;
+    };
+    EXPECT_EQ(groups(1), "F:2 G:1 ");
+    EXPECT_EQ(groups(2), "1:1 2:1 3:1 ");
+}
+
 TEST_F(ServerDatabaseTest, AFailingStatementInsideATransactionLeavesItsEarlierWork) {
     m_db->begin();
     m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
