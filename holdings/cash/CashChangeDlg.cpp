@@ -275,7 +275,7 @@ bool TfrCashChangeDlg::fmFund1Validate() {
     fmDictCurrencyNo->setEnabled(fund.c_multi_currency != u"0");
     if (targetMode()) {
         reloadBase();
-        SyncAmounts(edtDesAsset->text().isEmpty() ? 2 : 1);
+        SyncAmounts(edtDesAsset->text().isEmpty() ? TAmountEntry::Adjustment : TAmountEntry::Target);
     }
     unitChosen();
     return true;
@@ -286,7 +286,7 @@ void TfrCashChangeDlg::fmFund1Exit() {
     const double base = code == 171 || code == 172 ? m_baseFuturesFrozen : m_baseFuturesBalance;
     if (targetMode() && base == 0) {
         reloadBase();
-        SyncAmounts(1);
+        SyncAmounts(TAmountEntry::Target);
     }
 }
 
@@ -295,7 +295,7 @@ bool TfrCashChangeDlg::fmAsset1Validate() {
         reloadBase();
         const int code = typeCode();
         edtDesAsset->SetAsFloat(code == 171 || code == 172 ? m_baseFuturesFrozen : m_baseFuturesBalance);
-        SyncAmounts(1);
+        SyncAmounts(TAmountEntry::Target);
     }
     unitChosen();
     return true;
@@ -310,7 +310,7 @@ void TfrCashChangeDlg::unitChosen() {
         return;
     }
     LoadCashInfo();
-    ShowAdjustPreview(targetMode() ? 2 : 1);
+    ShowAdjustPreview(targetMode() ? TAmountEntry::Target : TAmountEntry::Adjustment);
     WriteHostLog(5, QStringLiteral("TfrCashChangeDlg-fmAsset1Validate刷新资产单元资金信息"));
 }
 
@@ -410,11 +410,10 @@ void TfrCashChangeDlg::reloadBase() {
 }
 
 void TfrCashChangeDlg::btnToClick() {
-    SetTargetMode(targetMode() ? 1 : 2);
+    SetTargetMode(targetMode());
 }
 
-void TfrCashChangeDlg::SetTargetMode(int mode) {
-    const bool on = mode == 1;
+void TfrCashChangeDlg::SetTargetMode(bool on) {
     edtDesAsset->setEnabled(on);
     cboType->setEnabled(!on);
     edtAsset->setEnabled(!on);
@@ -430,10 +429,10 @@ void TfrCashChangeDlg::SetTargetMode(int mode) {
     }
 }
 
-void TfrCashChangeDlg::SyncAmounts(int direction) {
+void TfrCashChangeDlg::SyncAmounts(TAmountEntry typed) {
     const int code = typeCode();
     const double base = code == 171 || code == 172 ? m_baseFuturesFrozen : m_baseFuturesBalance;
-    if (direction == 2) {
+    if (typed == TAmountEntry::Adjustment) {
         const QString amount = edtAsset->text().isEmpty() ? QStringLiteral("0.00") : edtAsset->text();
         edtDesAsset->SetAsFloat(base + FormattedStrToFloat(amount));
         return;
@@ -457,17 +456,17 @@ void TfrCashChangeDlg::SyncAmounts(int direction) {
 
 void TfrCashChangeDlg::edtAssetChange() {
     if (targetMode() && m_editingAmount) {
-        SyncAmounts(2);
+        SyncAmounts(TAmountEntry::Adjustment);
     }
     txtBalance->setText(AmountToChinese(FormattedStrToFloat(edtAsset->text())));
-    ShowAdjustPreview(1);
+    ShowAdjustPreview(TAmountEntry::Adjustment);
 }
 
 void TfrCashChangeDlg::edtDesAssetChange() {
     if (m_editingTarget) {
-        SyncAmounts(1);
+        SyncAmounts(TAmountEntry::Target);
     }
-    ShowAdjustPreview(2);
+    ShowAdjustPreview(TAmountEntry::Target);
 }
 
 bool TfrCashChangeDlg::LoadCashInfo() {
@@ -493,14 +492,14 @@ bool TfrCashChangeDlg::LoadCashInfo() {
     m_previewFutures = info.FuturesBalance;
     m_previewFrozen = info.Frozen;
     m_previewUnfrozen = info.Unfrozen;
-    ShowAdjustPreview(0);
+    ShowAdjustPreview(TAmountEntry::None);
     return true;
 }
 
-void TfrCashChangeDlg::ShowAdjustPreview(int mode) {
+void TfrCashChangeDlg::ShowAdjustPreview(TAmountEntry typed) {
     const TCashPreview base{m_previewCash, m_previewFutures, m_previewFrozen, m_previewUnfrozen};
-    const double value = FormattedStrToFloat(mode == 2 ? edtDesAsset->text() : edtAsset->text());
-    const TCashPreview preview = mode == 0 ? base : AdjustPreview(typeCode(), mode, value, base);
+    const double value = FormattedStrToFloat(typed == TAmountEntry::Target ? edtDesAsset->text() : edtAsset->text());
+    const TCashPreview preview = AdjustPreview(typeCode(), typed, value, base);
     txtAdjustCurCash->setText(FormatAmount(false, preview.cash));
     txtAdjustFuture->setText(FormatAmount(false, preview.futures));
     txtAdjustFrozen->setText(FormatAmount(false, preview.frozen));

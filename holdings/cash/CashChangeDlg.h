@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/cash/CashChangeRules.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -90,8 +91,9 @@ private:
     double GetFuturesFrozen() const;
     double futuresFigure(const char* column) const;
     void reloadBase();
-    void SyncAmounts(int direction);
-    void SetTargetMode(int mode);
+    /// Fills the other amount from the one the operator typed.
+    void SyncAmounts(TAmountEntry typed);
+    void SetTargetMode(bool on);
     void applyPointRule();
     void drawAmount();
     void unitChosen();
@@ -103,7 +105,7 @@ private:
     bool SendReviewNotice(const QString& businNo);
     bool SendNegativeNotice(const QString& operation);
     bool LoadCashInfo();
-    void ShowAdjustPreview(int mode);
+    void ShowAdjustPreview(TAmountEntry typed);
     void clearFigures();
     QString unitWord() const;
 

@@ -162,12 +162,12 @@ void TfrCashChangeDlg::SaveCashChange() {
         ChangeMemo(code, frmSummary->edtSummary->text().trimmed(), !chkSender->isHidden(), chkSender->isChecked());
     entry.CurrencyNo = fmDictCurrencyNo->GetValue();
     QString reply;
-    if (SendCashPacket(GetCashOpService(entry.BusinOpFlag), CashEntryPacket(entry), reply) < 0) {
+    if (SendOperation(GetCashOpService(entry.BusinOpFlag), CashEntryPacket(entry), reply) < 0) {
         ShowInfoBox(SplitField(cboType->currentText(), 1, u'|') + QStringLiteral("操作失败!") + u'\n' + reply);
         return;
     }
     m_changed = true;
-    const TCashReply answer = ReadCashReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         SendReviewNotice(answer.BusinNo);
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
@@ -196,7 +196,7 @@ void TfrCashChangeDlg::afterSend() {
     fmFund1->setFocus();
     m_baseFuturesBalance = m_baseFuturesFrozen = 0;
     if (btnTo->isChecked()) {
-        SetTargetMode(1);
+        SetTargetMode(true);
     }
     edtDesAsset->clear();
     edtAsset->clear();

@@ -86,12 +86,12 @@ bool IsDecreaseAmount(int code, bool targetMode) {
     return code == 109 || code == 111 || code == 172 || (targetMode && code == 152);
 }
 
-TCashPreview AdjustPreview(int code, int mode, double value, const TCashPreview& base) {
+TCashPreview AdjustPreview(int code, TAmountEntry typed, double value, const TCashPreview& base) {
     TCashPreview preview = base;
-    if (code == 171 || code == 172) {
+    if (typed == TAmountEntry::None || code == 171 || code == 172) {
         return preview;
     }
-    if (mode == 2) {
+    if (typed == TAmountEntry::Target) {
         const double delta = value - base.futures;
         preview.futures = value;
         if (code != 110 && code != 111) {

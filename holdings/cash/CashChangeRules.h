@@ -19,8 +19,11 @@ struct TCashPreview {
     double frozen = 0;
     double unfrozen = 0;
 };
-/// The estimate after the adjustment: mode 1 with the adjustment X, mode 2 with the target T (`value`).
-TCashPreview AdjustPreview(int code, int mode, double value, const TCashPreview& base);
+/// Which amount of a change or freeze dialog the operator typed: the adjustment X or the balance T to reach.
+enum class TAmountEntry { None, Adjustment, Target };
+/// The estimate after the adjustment, from the adjustment X or the target T (`value`) by `typed`; None keeps
+/// `base`.
+TCashPreview AdjustPreview(int code, TAmountEntry typed, double value, const TCashPreview& base);
 
 /// The unit's figures the availability of an entry is judged by.
 struct TChangeAvailability {

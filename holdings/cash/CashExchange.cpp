@@ -15,6 +15,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/PickerLists.h"
 #include "holdings/cash/CashExchangeRules.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/FinPubFuncChecks.h"
@@ -111,7 +112,7 @@ void TfrCashExchange::buildControls() {
     txtBalance2 = Named(new QLabel(this), "txtBalance2");
     fmDictReturn = Named(new TfmDictionary(this), "fmDictReturn");
     fmDictReturn->SetCaption(QStringLiteral("到期自动返还:"));
-    fmDictReturn->SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    fmDictReturn->SetItems(YesNoItems());
     dtpReturnDate = Named(new TQmDateTimePicker(this), "dtpReturnDate");
     fmDictReturnPoint = Named(new TfmDictionary(this), "fmDictReturnPoint");
     fmDictReturnPoint->SetCaption(QStringLiteral("返还时点:"));

@@ -269,12 +269,12 @@ void TfrCashExchange::SaveCashExchange() {
                                    : TCashTransferLeg{QStringLiteral("0"), entry.AssetId, entry.TargetAsset, line});
     }
     QString reply;
-    if (SendCashPacket(QStringLiteral("svc_move_asset"), TransferPacket(entry), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_move_asset"), TransferPacket(entry), reply) < 0) {
         ShowInfoBox(QStringLiteral("划转资金失败!\r\n") + reply);
         return;
     }
     m_changed = true;
-    const TCashReply answer = ReadCashReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         SendReviewNotice(answer.BatchNo, batch() ? QString::number(entry.Legs.size()) : QStringLiteral("1"));
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));

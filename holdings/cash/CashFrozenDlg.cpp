@@ -323,7 +323,7 @@ void TfrCashFrozenDlg::btnToClick() {
     if (btnTo->isChecked()) {
         edtToAsset->setEnabled(true);
         LoadFrozenBalances();
-        SyncAmounts(1);
+        SyncAmounts(TAmountEntry::Target);
         return;
     }
     edtToAsset->clear();
@@ -363,12 +363,12 @@ void TfrCashFrozenDlg::LoadFrozenBalances() {
     }
 }
 
-void TfrCashFrozenDlg::SyncAmounts(int mode) {
+void TfrCashFrozenDlg::SyncAmounts(TAmountEntry typed) {
     if (forward()) {
         return;
     }
     const double base = IsFreeze ? m_currentFrozen : m_currentUnfrozen;
-    if (mode == 1) {
+    if (typed == TAmountEntry::Target) {
         if (edtToAsset->text().trimmed().isEmpty()) {
             edtAsset->clear();
             return;
@@ -395,23 +395,24 @@ void TfrCashFrozenDlg::SyncAmounts(int mode) {
 void TfrCashFrozenDlg::edtAssetChange() {
     txtBalance->setText(AmountToChinese(FormattedStrToFloat(edtAsset->text())));
     if (m_editingAmount && btnTo->isChecked()) {
-        SyncAmounts(2);
+        SyncAmounts(TAmountEntry::Adjustment);
     }
-    ShowAdjustPreview(1);
+    ShowAdjustPreview(TAmountEntry::Adjustment);
 }
 
 void TfrCashFrozenDlg::edtToAssetChange() {
     if (m_editingTarget) {
-        SyncAmounts(1);
+        SyncAmounts(TAmountEntry::Target);
     }
-    ShowAdjustPreview(2);
+    ShowAdjustPreview(TAmountEntry::Target);
 }
 
-void TfrCashFrozenDlg::ShowAdjustPreview(int mode) {
-    const double value = FormattedStrToFloat(mode == 2 ? edtToAsset->text() : edtAsset->text());
+void TfrCashFrozenDlg::ShowAdjustPreview(TAmountEntry typed) {
+    const bool target = typed == TAmountEntry::Target;
+    const double value = FormattedStrToFloat(target ? edtToAsset->text() : edtAsset->text());
     QLabel* shown = IsFreeze ? txtAdjustFrozen : txtAdjustUnFrozen;
     const double base = IsFreeze ? m_infoFrozen : m_infoUnfrozen;
-    shown->setText(FormatAmount(false, mode == 2 ? value : value + base));
+    shown->setText(FormatAmount(false, target ? value : value + base));
 }
 
 void TfrCashFrozenDlg::LoadCashInfo(bool load) {
@@ -467,7 +468,7 @@ void TfrCashFrozenDlg::unitChosen() {
         return;
     }
     LoadCashInfo(true);
-    ShowAdjustPreview(btnTo->isChecked() ? 2 : 1);
+    ShowAdjustPreview(btnTo->isChecked() ? TAmountEntry::Target : TAmountEntry::Adjustment);
     WriteHostLog(5, QStringLiteral("TfrCashFrozenDlg刷新资产单元资金信息"));
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/cash/CashChangeRules.h"
 
 class QGroupBox;
 class QLabel;
@@ -86,9 +87,10 @@ private:
     QString amountLabel() const;
     void SetTypeDefaults();
     void LoadFrozenBalances();
-    void SyncAmounts(int mode);
+    /// Fills the other amount from the one the operator typed.
+    void SyncAmounts(TAmountEntry typed);
     void LoadCashInfo(bool load);
-    void ShowAdjustPreview(int mode);
+    void ShowAdjustPreview(TAmountEntry typed);
     void unitChosen();
     void SaveCashFrozen();
     bool checkAvailability(double amount);

@@ -125,12 +125,12 @@ void TfrCashFrozenDlg::SaveCashFrozen() {
     entry.Memo = FrozenMemo(IsFreeze, frmSummary->edtSummary->text().trimmed(), entry.Influence);
     entry.CurrencyNo = fmDictCurrency->GetValue();
     QString reply;
-    if (SendCashPacket(QStringLiteral("svc_fro_asset"), FrozenPacket(entry), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_fro_asset"), FrozenPacket(entry), reply) < 0) {
         ShowInfoBox(QStringLiteral("资金") + typeName() + QStringLiteral("失败!") + QStringLiteral("\r\n") + reply);
         return;
     }
     m_changed = true;
-    const TCashReply answer = ReadCashReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         SendReviewNotice(answer.BusinNo);
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));

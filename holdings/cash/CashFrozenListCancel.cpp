@@ -91,11 +91,11 @@ QString TfrmCashFrozenList::cancelRow(int recNo, const QString& date, const QStr
     entry.Memo = memo;
     entry.CurrencyNo = text(recNo, "vc_currency_no");
     QString reply;
-    if (SendCashPacket(QStringLiteral("svc_cancelfro"), CancelFrozenPacket(entry), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_cancelfro"), CancelFrozenPacket(entry), reply) < 0) {
         return QStringLiteral("操作失败") + QStringLiteral("\r\n") + reply;
     }
     ok = true;
-    const TCashReply answer = ReadCashReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         m_reviewQueued = true;
         SendCashMessage(QStringLiteral("434"),

@@ -157,11 +157,11 @@ QString TfrmCashOpInput::dealRow(QString& overdraftList, bool& ok, bool& queued)
                      {"vc_exchange_string", QStringLiteral("0|") + asset + u'|' + targetAsset + u'|' + amount + u'|'}});
     }
     QString reply;
-    if (SendCashPacket(service, packet, reply) < 0) {
+    if (SendOperation(service, packet, reply) < 0) {
         return QStringLiteral("操作失败(") + reply + u')';
     }
     ok = true;
-    queued = ReadCashReply(reply).Check == u"1";
+    queued = ReadOperationReply(reply).Check == u"1";
     return queued ? QStringLiteral("该操作需要复核") : QStringLiteral("操作成功");
 }
 

@@ -3,7 +3,6 @@
 #include "common/comm/qmComm.h"
 #include "common/messaging/qmMsgClient.h"
 #include "holdings/common/FinPubFunc.h"
-#include "platform/middleware/Tuxedo.h"
 
 namespace {
 
@@ -143,16 +142,3 @@ QString CashExchangeString(const QList<TCashTransferLeg>& legs) {
     return text;
 }
 
-int SendCashPacket(const QString& service, const TqmPackage& packet, QString& reply) {
-    return Tuxedo::CallService(service, packet.GetText(), reply);
-}
-
-TCashReply ReadCashReply(const QString& reply) {
-    const TqmPackage packet(reply);
-    TCashReply read;
-    packet.GetItem(QStringLiteral("c_check"), read.Check);
-    packet.GetItem(QStringLiteral("l_busin_no"), read.BusinNo);
-    packet.GetItem(QStringLiteral("l_current_no"), read.CurrentNo);
-    packet.GetItem(QStringLiteral("l_batch_no"), read.BatchNo);
-    return read;
-}

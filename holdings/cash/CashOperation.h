@@ -7,10 +7,11 @@
 #include <QString>
 
 #include "holdings/common/PacketFields.h"
+#include "holdings/common/services/OperationService.h"
 #include "platform/middleware/QmPackage.h"
 
 // The cash operation as every sender puts it into its packet: the operation codes with their services, the
-// common fields in their order, the review memos and the reply.
+// common fields in their order and the review memos.
 
 /// One cash operation: an entry's values, or a stored tcashbusiness row's as the review listing shows them.
 /// Values travel as texts.
@@ -45,14 +46,6 @@ struct TCashTransferLeg {
     QString Amount;
 };
 
-/// What the service answered.
-struct TCashReply {
-    QString Check;     ///< "1": stored as a pending row for review; anything else: carried out
-    QString BusinNo;   ///< the new row's business number
-    QString CurrentNo; ///< the cash journal row's serial
-    QString BatchNo;   ///< transfers
-};
-
 /// The service of an operation code: svc_change_ast, svc_fro_asset, svc_cancelfro, svc_move_asset or
 /// svc_mavu_Exchange; "" for a code without one.
 QString GetCashOpService(const QString& code);
@@ -77,6 +70,3 @@ QString CashReviewCheckMemo(const QString& code, const QString& reason, bool bat
 /// The transfer legs of vc_exchange_string, each value followed by '|'.
 QString CashExchangeString(const QList<TCashTransferLeg>& legs);
 
-/// Sends the packet to the service; below 0 is a failure with the middleware's text in `reply`.
-int SendCashPacket(const QString& service, const TqmPackage& packet, QString& reply);
-TCashReply ReadCashReply(const QString& reply);

@@ -82,7 +82,7 @@ void TfrFundCashMg::batchSend(int mode, QString& result) {
     }
     const QString checkFlag = mode == kPass ? QStringLiteral("3") : QStringLiteral("4");
     QString reply;
-    if (SendCashPacket(service, CashReviewPacket(stored, checkFlag, QString(), true), reply) < 0) {
+    if (SendOperation(service, CashReviewPacket(stored, checkFlag, QString(), true), reply) < 0) {
         result += u'\n' + fundName + u' ' + businName + QStringLiteral("复核失败(") + u'\n' + reply + u')';
         return;
     }

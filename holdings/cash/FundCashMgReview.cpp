@@ -138,7 +138,7 @@ bool TfrFundCashMg::SendCheckPackage(const QString& reason, const QString& check
     }
     const TCashReviewRow row = ReviewRow();
     QString reply;
-    const bool sent = SendCashPacket(service, CashReviewPacket(stored, checkFlag, reason, false), reply) >= 0;
+    const bool sent = SendOperation(service, CashReviewPacket(stored, checkFlag, reason, false), reply) >= 0;
     if (!sent) {
         ShowInfoBox(QStringLiteral("复核失败!\r\n") + reply);
         WriteNonEmptyLog(reply);

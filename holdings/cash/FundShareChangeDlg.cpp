@@ -300,11 +300,11 @@ void TfrFundShareChangeDlg::btnOkClick() {
     entry.Memo = GetBusinOpFlagName(entry.Code.toInt(), 0) + typeName + u':' + edtFundShare->text();
     entry.CurrencyNo = fund.vc_currency_no;
     QString reply;
-    if (SendCashPacket(QStringLiteral("svc_change_ast"), SharePacket(entry, false), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_change_ast"), SharePacket(entry, false), reply) < 0) {
         ShowInfoBox(typeName + QStringLiteral("操作失败!") + u'\n' + reply);
         return;
     }
-    const TCashReply answer = ReadCashReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     } else {

@@ -90,11 +90,11 @@ int TfrmShareOpInput::AdjustFundShare(const QString& fundId, int changeType, QSt
     entry.Memo = (entry.Code == u"131" ? QStringLiteral("份额增加(批量)") : QStringLiteral("份额减少(批量)")) + memo;
     entry.CurrencyNo = fund.vc_currency_no;
     QString reply;
-    if (SendCashPacket(QStringLiteral("svc_change_ast"), SharePacket(entry, true), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_change_ast"), SharePacket(entry, true), reply) < 0) {
         result = reply + QStringLiteral(",调整失败");
         return 2;
     }
-    queued = ReadCashReply(reply).Check == u"1";
+    queued = ReadOperationReply(reply).Check == u"1";
     result = queued ? QStringLiteral("该操作需要复核") : QStringLiteral("调整成功");
     return 0;
 }

@@ -23,7 +23,7 @@
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/GridRecords.h"

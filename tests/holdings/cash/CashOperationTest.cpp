@@ -167,7 +167,7 @@ TEST(CashReply, ReadsTheFourItems) {
     reply.Add(QStringLiteral("c_check"), QStringLiteral("1"));
     reply.Add(QStringLiteral("l_busin_no"), QStringLiteral("7"));
     reply.Add(QStringLiteral("l_batch_no"), QStringLiteral("6"));
-    const TCashReply read = ReadCashReply(reply.GetText());
+    const TOperationReply read = ReadOperationReply(reply.GetText());
     EXPECT_EQ(QStringList({read.Check, read.BusinNo, read.CurrentNo, read.BatchNo}), QStringList({"1", "7", "", "6"}));
 }
 
