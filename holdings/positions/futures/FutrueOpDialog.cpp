@@ -524,7 +524,7 @@ bool TfrFutrueOpDialog::SendOperation(const QString& service, const TFutruePacke
     for (const auto& [name, value] : packet)
         request.Add(name, value);
     QString reply;
-    if (SendOperation(service, request, reply) < 0) {
+    if (::SendOperation(service, request, reply) < 0) {
         ShowInfoBox(failure + QStringLiteral("\r\n") + reply);
         return false;
     }

@@ -1,4 +1,4 @@
-#include "basedata/brokers/trading/MavuErrorDlg.h"
+#include "basedata/brokers/trading/mavufrmErrorDlg.h"
 
 #include <QHeaderView>
 #include <QLabel>

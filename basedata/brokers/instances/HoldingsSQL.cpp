@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/AdjustValueBase.h"
+#include "basedata/brokers/instances/AdjustValueBase.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "basedata/brokers/holdings/HolderSeatPickers.h"
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HolderSeatPickers.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 #include "basedata/brokers/trading/InsAdjustService.h"
 #include "basedata/brokers/trading/TradeInstanceModel.h"
 #include "common/comm/SharedHelpers.h"

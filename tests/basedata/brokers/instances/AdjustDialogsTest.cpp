@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "basedata/brokers/holdings/AdjustInvest.h"
-#include "basedata/brokers/holdings/HolderSeatPickers.h"
-#include "basedata/brokers/holdings/adjustBenefit.h"
-#include "basedata/brokers/holdings/uAdjustStock.h"
+#include "basedata/brokers/instances/AdjustInvest.h"
+#include "basedata/brokers/instances/HolderSeatPickers.h"
+#include "basedata/brokers/instances/adjustBenefit.h"
+#include "basedata/brokers/instances/uAdjustStock.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
-#include "tests/basedata/brokers/holdings/HoldingsFixture.h"
+#include "tests/basedata/brokers/instances/HoldingsFixture.h"
 
 namespace {
 

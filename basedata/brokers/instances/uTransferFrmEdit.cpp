@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "basedata/brokers/holdings/uTransferFrm.h"
+#include "basedata/brokers/instances/uTransferFrm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"

@@ -1,4 +1,4 @@
-#include "basedata/brokers/trading/MavuErrorDlg.h"
+#include "basedata/brokers/trading/mavufrmErrorDlg.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class MavuErrorDlgTest : public TradingFixture {
+class mavufrmErrorDlgTest : public TradingFixture {
 protected:
     /// Shows the dialog with `script` run on it; the dialog's result.
     bool show(const QStringList* rows, bool yesNo, const std::function<void(TmavufrmErrorDlg&)>& script) {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(MavuErrorDlgTest, TheDialogOpensCollapsedAndTheSwitchShowsTheRows) {
+TEST_F(mavufrmErrorDlgTest, TheDialogOpensCollapsedAndTheSwitchShowsTheRows) {
     const QStringList details = {QStringLiteral("00700|数量不足"), QStringLiteral("00005"),
                                  QStringLiteral("09988|成功|多余")};
     EXPECT_TRUE(show(&details, false, [](TmavufrmErrorDlg& dialog) {
@@ -45,7 +45,7 @@ TEST_F(MavuErrorDlgTest, TheDialogOpensCollapsedAndTheSwitchShowsTheRows) {
     }));
 }
 
-TEST_F(MavuErrorDlgTest, WithoutRowsTheSwitchIsHiddenAndOneButtonSitsNearTheRightEdge) {
+TEST_F(mavufrmErrorDlgTest, WithoutRowsTheSwitchIsHiddenAndOneButtonSitsNearTheRightEdge) {
     show(nullptr, false, [](TmavufrmErrorDlg& dialog) {
         EXPECT_TRUE(dialog.spbDetail->isHidden());
         EXPECT_TRUE(dialog.lsvDetail->isHidden());
@@ -56,7 +56,7 @@ TEST_F(MavuErrorDlgTest, WithoutRowsTheSwitchIsHiddenAndOneButtonSitsNearTheRigh
     });
 }
 
-TEST_F(MavuErrorDlgTest, TheYesNoModeNamesBothButtons) {
+TEST_F(mavufrmErrorDlgTest, TheYesNoModeNamesBothButtons) {
     const QStringList details = {QStringLiteral("00700|数量不足")};
     show(&details, true, [](TmavufrmErrorDlg& dialog) {
         EXPECT_EQ(dialog.btnEnter->text(), u"是");

@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/uTransferFrm.h"
+#include "basedata/brokers/instances/uTransferFrm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "basedata/brokers/trading/MavuErrorDlg.h"
+#include "basedata/brokers/trading/mavufrmErrorDlg.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/ServiceRegistry.h"
-#include "tests/basedata/brokers/holdings/HoldingsFixture.h"
+#include "tests/basedata/brokers/instances/HoldingsFixture.h"
 #include "tests/support/RefusedWrites.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
-#include "tests/basedata/brokers/holdings/HoldingsFixture.h"
+#include "tests/basedata/brokers/instances/HoldingsFixture.h"
 
 namespace {
 

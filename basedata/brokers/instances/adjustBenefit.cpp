@@ -1,9 +1,9 @@
-#include "basedata/brokers/holdings/adjustBenefit.h"
+#include "basedata/brokers/instances/adjustBenefit.h"
 
 #include <QFormLayout>
 #include <QLabel>
 
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 #include "common/comm/qmComm.h"
 #include "platform/controls/QmEdit.h"
 

@@ -1,6 +1,6 @@
-#include "basedata/brokers/holdings/HolderSeatPickers.h"
+#include "basedata/brokers/instances/HolderSeatPickers.h"
 
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 #include "common/comm/SharedHelpers.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/QmComboBox.h"

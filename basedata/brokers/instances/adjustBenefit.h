@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basedata/brokers/holdings/AdjustValueBase.h"
+#include "basedata/brokers/instances/AdjustValueBase.h"
 
 /// The dialog "调整收益": sets the accumulated realised profit of one instance holding, as a target or a change.
 class TadjustBenefitFrm : public TAdjustValueForm {

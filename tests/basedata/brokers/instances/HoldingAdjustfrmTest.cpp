@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/HoldingAdjustfrm.h"
+#include "basedata/brokers/instances/HoldingAdjustfrm.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "basedata/brokers/holdings/uAdjustStock.h"
+#include "basedata/brokers/instances/uAdjustStock.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
-#include "tests/basedata/brokers/holdings/HoldingsFixture.h"
+#include "tests/basedata/brokers/instances/HoldingsFixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "basedata/brokers/holdings/HoldingAdjustfrm.h"
+#include "basedata/brokers/instances/HoldingAdjustfrm.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "basedata/brokers/holdings/AdjustInvest.h"
-#include "basedata/brokers/holdings/HoldingsSQL.h"
-#include "basedata/brokers/holdings/adjustBenefit.h"
-#include "basedata/brokers/holdings/uAdjustStock.h"
+#include "basedata/brokers/instances/AdjustInvest.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
+#include "basedata/brokers/instances/adjustBenefit.h"
+#include "basedata/brokers/instances/uAdjustStock.h"
 #include "common/comm/SharedHelpers.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "basedata/brokers/holdings/HoldingsSQL.h"
-#include "basedata/brokers/holdings/uTransferFrm.h"
-#include "basedata/brokers/trading/MavuErrorDlg.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
+#include "basedata/brokers/instances/uTransferFrm.h"
+#include "basedata/brokers/trading/mavufrmErrorDlg.h"
 #include "common/comm/SharedHelpers.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"

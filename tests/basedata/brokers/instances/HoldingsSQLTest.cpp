@@ -1,8 +1,8 @@
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/basedata/brokers/holdings/HoldingsFixture.h"
+#include "tests/basedata/brokers/instances/HoldingsFixture.h"
 
 namespace {
 

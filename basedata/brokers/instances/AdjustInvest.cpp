@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/AdjustInvest.h"
+#include "basedata/brokers/instances/AdjustInvest.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/controls/QmEdit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basedata/brokers/holdings/AdjustValueBase.h"
+#include "basedata/brokers/instances/AdjustValueBase.h"
 
 /// The dialog "调整成本": sets the holding cost of one instance holding, as a target or a change, or through a target
 /// unit cost.

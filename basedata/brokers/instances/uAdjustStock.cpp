@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/uAdjustStock.h"
+#include "basedata/brokers/instances/uAdjustStock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "basedata/brokers/holdings/HolderSeatPickers.h"
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HolderSeatPickers.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 #include "basedata/brokers/trading/InsAdjustService.h"
 #include "basedata/brokers/trading/TradeInstanceModel.h"
 #include "common/comm/SharedHelpers.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "basedata/brokers/holdings/HolderSeatPickers.h"
-#include "basedata/brokers/holdings/HoldingAdjustfrm.h"
+#include "basedata/brokers/instances/HolderSeatPickers.h"
+#include "basedata/brokers/instances/HoldingAdjustfrm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/WzStockCode.h"

@@ -1,4 +1,4 @@
-#include "basedata/brokers/holdings/uTransferFrm.h"
+#include "basedata/brokers/instances/uTransferFrm.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "basedata/brokers/holdings/HoldingsSQL.h"
+#include "basedata/brokers/instances/HoldingsSQL.h"
 #include "basedata/brokers/trading/TradeInstanceModel.h"
 #include "common/comm/SharedHelpers.h"
 #include "common/comm/qmComm.h"
