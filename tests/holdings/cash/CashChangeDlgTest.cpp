@@ -4,8 +4,8 @@
 #include <QToolButton>
 
 #include "common/syspublic/SysPublic.h"
-#include "holdings/cash/CashChangeDlg.h"
-#include "holdings/cash/CashChangeRules.h"
+#include "holdings/cash/dialogs/CashChangeDlg.h"
+#include "holdings/cash/operation/CashChangeRules.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

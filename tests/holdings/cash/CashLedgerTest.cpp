@@ -2,9 +2,9 @@
 // on the rows of data/cashfrozen.sql.
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashFrozenRules.h"
-#include "holdings/cash/CashOperation.h"
-#include "holdings/cash/CashShareRules.h"
+#include "holdings/cash/operation/CashFrozenRules.h"
+#include "holdings/cash/operation/CashOperation.h"
+#include "holdings/cash/operation/CashShareRules.h"
 #include "tests/holdings/cash/CashFrozenFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::byLabel);
 
 TEST_F(CashLedgerTest, ACancellationEndsTheRecordAndGivesTheCashBackOnce) {
-    const TOperationReply reply = send(QStringLiteral("svc_cancelfro"), CancelFrozenPacket(cancel("7001", "105", "300")));
+    const TOperationReply reply =
+        send(QStringLiteral("svc_cancelfro"), CancelFrozenPacket(cancel("7001", "105", "300")));
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|900|100|0")});
     EXPECT_EQ(
         rows(QStringLiteral("select c_status, l_cash_cancel_date from tcashfrozendetail where l_serial_no = 7001")),

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/comm/qmComm.h"
-#include "holdings/cash/CashOperation.h"
+#include "holdings/cash/operation/CashOperation.h"
 #include "platform/base/Gbk.h"
 #include "tests/holdings/cash/CashFixture.h"
 #include "tests/support/LabelledCase.h"

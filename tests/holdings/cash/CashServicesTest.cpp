@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashOperation.h"
+#include "holdings/cash/operation/CashOperation.h"
 #include "tests/holdings/cash/CashFixture.h"
 
 namespace {
