@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include "holdings/common/services/OperationService.h"
 #include "platform/memtable/Tabmem.h"
@@ -32,7 +33,8 @@ protected:
 
     /// A test's stand-in for the service bus: the service called, the request text and the reply to fill.
     using TBusCall = std::function<int(const QString& service, const QString& request, QString& reply)>;
-    /// Puts `call` in place of the service bus, for every service, until TearDown.
+    /// Puts `call` in place of the services the position windows send their operations and quantity queries to,
+    /// until TearDown; calls of other services reach their registered handlers.
     static void interceptServices(TBusCall call) {
         stub() = std::move(call);
         install();
@@ -57,7 +59,13 @@ private:
         return call;
     }
     static void install() {
-        ServiceRegistry::setInterceptor([](const QString&, const QString& service, const QString& request,
-                                           QString& reply) { return stub()(service, request, reply); });
+        ServiceRegistry::setInterceptor(
+            [](const QString&, const QString& service, const QString& request, QString& reply) {
+                static const QStringList operations = {"svc_move_stock", "svc_mavu_changestock", "svc_move_codes",
+                                                       "svc_frozen_stk", "svc_canclfrostk",      "svc_uptrade_stk",
+                                                       "svc_qry_amount", "svc_if_balance"};
+                return operations.contains(service) ? stub()(service, request, reply)
+                                                    : registeredService(service, request, reply);
+            });
     }
 };
