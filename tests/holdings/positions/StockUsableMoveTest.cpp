@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "holdings/positions/dialogs/StockUsableRules.h"
 #include "holdings/common/services/OperationService.h"
+#include "holdings/positions/dialogs/StockUsableRules.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "tests/holdings/positions/PositionsFixture.h"
 
