@@ -129,9 +129,9 @@ QString TfrmCashFrozenList::text(int recNo, const char* field) const {
 void TfrmCashFrozenList::RefreshFrozen(bool ask) {
     if (ask) {
         if (!m_finder) {
-            m_finder = std::make_unique<TfrSearchFundAsset>(this, 2);
+            m_finder = std::make_unique<TfrSearchFundAsset>(this, TFinderMode::Frozen);
         }
-        m_finder->SetSearchMode(2);
+        m_finder->SetSearchMode(TFinderMode::Frozen);
         if (m_finder->ShowModal() != QDialog::Accepted) {
             return;
         }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/dialogs/FinderWidgets.h"
 
 class QAction;
 class QPushButton;
@@ -76,8 +77,8 @@ protected:
 private:
     void buildPages();
     void connectHandlers();
-    bool askConditions(int mode);
-    TExchangeConditions conditionsOf(int mode) const;
+    bool askConditions(TFinderMode mode);
+    TExchangeConditions conditionsOf(TFinderMode mode) const;
     bool CheckRecordStatus();
     bool reviewChecks();
     TExchangeRecord selected() const;

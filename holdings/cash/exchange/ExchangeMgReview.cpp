@@ -35,7 +35,7 @@ constexpr TReasonAsk kRefuseReason = {u"确定复核拒绝吗?", u"拒绝原因:
 
 } // namespace
 
-bool TfrExchangeMg::askConditions(int mode) {
+bool TfrExchangeMg::askConditions(TFinderMode mode) {
     if (!m_searchForm) {
         m_searchForm = new TfrExchangeSearch(this, mode);
     }
@@ -43,10 +43,10 @@ bool TfrExchangeMg::askConditions(int mode) {
     return m_searchForm->ShowModal() == QDialog::Accepted;
 }
 
-TExchangeConditions TfrExchangeMg::conditionsOf(int mode) const {
+TExchangeConditions TfrExchangeMg::conditionsOf(TFinderMode mode) const {
     const TfrExchangeSearch& f = *m_searchForm;
     TExchangeConditions c;
-    if (mode == 3) {
+    if (mode == TFinderMode::Review) {
         c = {f.fmFundChk->GetValue(),       f.fmAssetChk->GetValue(),       f.cboChkStatus->GetValue(),
              f.fmOperOper->GetValue(),      f.fmOperChk->GetValue(),        f.fmSrcCurChk->GetValue(),
              f.fmDesCurChk->GetValue(),     f.dtpOperMin->CheckedDateInt(), f.dtpOperMax->CheckedDateInt(),
@@ -61,20 +61,20 @@ TExchangeConditions TfrExchangeMg::conditionsOf(int mode) const {
 }
 
 void TfrExchangeMg::QueryChk(bool ask) {
-    if (ask && !askConditions(3)) {
+    if (ask && !askConditions(TFinderMode::Review)) {
         return;
     }
-    const TExchangeConditions conditions = m_searchForm ? conditionsOf(3) : TExchangeConditions();
+    const TExchangeConditions conditions = m_searchForm ? conditionsOf(TFinderMode::Review) : TExchangeConditions();
     ReopenList(*qryChk, ExchangeReviewSQL(m_searchForm ? &conditions : nullptr),
                QStringLiteral("查询结算类复核信息失败!"));
     qryChkAfterScroll();
 }
 
 void TfrExchangeMg::QuerySh(bool ask) {
-    if (ask && !askConditions(4)) {
+    if (ask && !askConditions(TFinderMode::Operations)) {
         return;
     }
-    const TExchangeConditions conditions = m_searchForm ? conditionsOf(4) : TExchangeConditions();
+    const TExchangeConditions conditions = m_searchForm ? conditionsOf(TFinderMode::Operations) : TExchangeConditions();
     ReopenList(*qrySh, ExchangeQuerySQL(m_searchForm ? &conditions : nullptr),
                QStringLiteral("查询外币兑换操作信息失败!"));
 }

@@ -130,9 +130,9 @@ void TfrmShowAssetDay::SetMultiCurrencyMode(int mode) {
 void TfrmShowAssetDay::QueryAssetDay(bool askConditions) {
     if (askConditions) {
         if (!m_searchForm) {
-            m_searchForm = new TfrExchangeSearch(window(), 1);
+            m_searchForm = new TfrExchangeSearch(window(), TFinderMode::List);
         }
-        m_searchForm->SetSearchMode(1);
+        m_searchForm->SetSearchMode(TFinderMode::List);
         if (m_searchForm->ShowModal() != QDialog::Accepted) {
             return;
         }

@@ -9,6 +9,7 @@
 
 #include "framework/form/QMForm.h"
 #include "holdings/cash/review/CashAvailableCheck.h"
+#include "holdings/dialogs/FinderWidgets.h"
 #include "platform/memtable/Rows.h"
 
 class QAction;
@@ -202,7 +203,7 @@ private:
     void checkGridKey(bool pressed);
     void checkGridMouse(Qt::MouseButton button, bool pressed);
     void setCheckButtons();
-    bool askFinder(int mode);
+    bool askFinder(TFinderMode mode);
     void openList(TQMQuery* query, const QString& sql, bool review);
     /// The review grid's tick column: 0 ticked, only tickable rows change; read-only for an empty list.
     void applyTickColumn(bool readOnly);

@@ -76,9 +76,9 @@ void TfrFundCashMg::RefreshCash(bool ask) {
     m_defaultQuery = true;
     if (ask) {
         if (!m_finder) {
-            m_finder = std::make_unique<TfrSearchFundAsset>(this, 1);
+            m_finder = std::make_unique<TfrSearchFundAsset>(this, TFinderMode::List);
         } else {
-            m_finder->SetSearchMode(1);
+            m_finder->SetSearchMode(TFinderMode::List);
         }
         m_finder->dtpMin->setEnabled(true);
         m_finder->dtpMax->setEnabled(true);

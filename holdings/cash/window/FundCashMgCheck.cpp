@@ -90,7 +90,7 @@ QString businNoAt(const TQMQuery& query, int recNo) {
 
 } // namespace
 
-bool TfrFundCashMg::askFinder(int mode) {
+bool TfrFundCashMg::askFinder(TFinderMode mode) {
     if (!m_finder) {
         m_finder = std::make_unique<TfrSearchFundAsset>(this, mode);
     } else {
@@ -132,7 +132,7 @@ void TfrFundCashMg::applyTickColumn(bool readOnly) {
 }
 
 void TfrFundCashMg::RefreshCheckData(bool showFinder) {
-    if (showFinder && !askFinder(3)) {
+    if (showFinder && !askFinder(TFinderMode::Review)) {
         return;
     }
     QString sql;
@@ -159,7 +159,7 @@ void TfrFundCashMg::RefreshCheckData(bool showFinder) {
 }
 
 void TfrFundCashMg::RefresOperSearch(bool showFinder) {
-    if (showFinder && !askFinder(4)) {
+    if (showFinder && !askFinder(TFinderMode::Operations)) {
         return;
     }
     QString sql;
