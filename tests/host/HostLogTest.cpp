@@ -1,10 +1,13 @@
 #include "platform/host/HostLog.h"
 
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,6 +40,7 @@ protected:
     }
     void TearDown() override {
         HostLog::setLibrary(HostLog::Library::Present);
+        HostLog::setDay(std::nullopt);
         mavu::Settings::setHostExecutablePath({});
     }
     QString today() const { return HostLog::dayFile(QDate::currentDate()); }
@@ -73,6 +77,52 @@ TEST_F(HostLogTest, ALineAfterTheFileWasRemovedStartsItAnew) {
     const QFileDevice::Permissions others =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_FALSE(QFile::permissions(today()) & others);
+}
+
+TEST_F(HostLogTest, EachLineIsInTheFileWhenTheCallReturnsInTheOrderOfTheCalls) {
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(qmwritelog(QString::number(i), "", 5), 0);
+        if (i % 100 == 0) {
+            EXPECT_EQ(linesOf(today()).size(), i + 1);
+        }
+    }
+    const QStringList lines = linesOf(today());
+    ASSERT_EQ(lines.size(), 300);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(lines[i].section(u'\t', 3), QString::number(i));
+}
+
+/// The file of each day takes that day's lines, also when the day changes back, for the host log and a named one.
+TEST_F(HostLogTest, LinesGoToTheFileOfTheirDay) {
+    TqmWriteLogEx named("CallR7Service", 200);
+    const QDate first(2026, 12, 31);
+    const QDate second = first.addDays(1);
+    for (const auto& [day, text] : {std::pair{first, "a"}, std::pair{second, "b"}, std::pair{first, "c"}}) {
+        HostLog::setDay(day);
+        ASSERT_EQ(qmwritelog(text, "", 0), 0);
+        ASSERT_EQ(named.write(5, text), 0);
+    }
+    const auto texts = [](const QString& file) {
+        QStringList result;
+        for (const QString& line : linesOf(file))
+            result.append(line.section(u'\t', 3));
+        return result;
+    };
+    EXPECT_EQ(texts(HostLog::dayFile(first)), (QStringList{"a", "c"}));
+    EXPECT_EQ(texts(HostLog::dayFile(second)), QStringList{"b"});
+    EXPECT_EQ(texts(named.dayFile(first)), (QStringList{"a", "c"}));
+    EXPECT_EQ(texts(named.dayFile(second)), QStringList{"b"});
+}
+
+TEST_F(HostLogTest, ALineAfterTheHostMovedGoesToTheNewHostsFolder) {
+    ASSERT_EQ(qmwritelog("old", "", 0), 0);
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    mavu::Settings::setHostExecutablePath(other.filePath("mavuhost"));
+    ASSERT_EQ(qmwritelog("new", "", 0), 0);
+    EXPECT_EQ(linesOf(today()).size(), 1);
+    EXPECT_EQ(linesOf(today()).value(0).section(u'\t', 3), "new");
+    EXPECT_EQ(linesOf(dir.filePath("logs/" + QFileInfo(today()).fileName())).size(), 1);
 }
 
 struct LevelCase : testsupport::LabelledCase {
