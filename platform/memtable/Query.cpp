@@ -2,6 +2,7 @@
 
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/SqlError.h"
 
 namespace mavu::memtable {
 
@@ -16,6 +17,15 @@ void prepare(TQMQuery& query, const QString& sql, const QVariantMap& binds) {
 }
 
 } // namespace
+
+mavu::sql::Database& moduleDatabase() {
+    TQMDataBase* component = TQMDataBase::find(kMainDatabaseName);
+    if (!component) {
+        throw mavu::sql::SqlError(QStringLiteral("Database '%1' not found").arg(kMainDatabaseName));
+    }
+    TQMDataBase::checkConnectFailure();
+    return component->database();
+}
 
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row) {
     TQMQuery query;

@@ -11,7 +11,14 @@
 
 class TQmDataSet;
 
+namespace mavu::sql {
+class Database;
+}
+
 namespace mavu::memtable {
+
+/// The module's database (the "Z92Database" component's); raises SqlError as a query on it would.
+mavu::sql::Database& moduleDatabase();
 
 /// Runs a select on the module's database with `binds` (`:name` → value) and calls `row` for each record.
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row);

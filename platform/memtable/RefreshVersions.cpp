@@ -1,9 +1,13 @@
 #include "platform/memtable/RefreshVersions.h"
 
+#include <string>
+
 #include <QMutexLocker>
 
 #include "platform/dataset/QmDataSet.h"
 #include "platform/memtable/Query.h"
+#include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace mavu::memtable {
 
@@ -38,13 +42,32 @@ QStringList RefreshVersions::changed() {
     return tables;
 }
 
+void raiseVersion(mavu::sql::Database& db, const QString& table) {
+    static const std::string raise =
+        std::string("begin update mavu_memtable_refresh set l_version = l_version + 1 where table_name = :t; "
+                    "insert into mavu_memtable_refresh (table_name, l_version) select :t, 1 from dual "
+                    "where not exists (select 1 from mavu_memtable_refresh where table_name = :t); "
+                    "dbms_alert.signal('") +
+        kRefreshAlert + "', :t); commit; exception when others then rollback; raise; end;";
+    mavu::sql::Binds binds;
+    binds.set("t", mavu::sql::textValue(table));
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db.execute(raise, &binds);
+            return;
+        } catch (const mavu::sql::SqlError& e) {
+            // Two hosts raising a table's first version insert the same row: on a server the second meets the
+            // first's key once that commits, and its second try finds the row to update.
+            if (attempt > 0 || !e.message().startsWith(QLatin1String("ORA-00001"))) {
+                throw;
+            }
+        }
+    }
+}
+
 void RefreshVersions::bump(const QString& table) {
+    raiseVersion(moduleDatabase(), table);
     const QVariantMap binds{{QStringLiteral("t"), table}};
-    execute(QStringLiteral("begin update mavu_memtable_refresh set l_version = l_version + 1 where table_name = :t; "
-                           "insert into mavu_memtable_refresh (table_name, l_version) select :t, 1 from dual "
-                           "where not exists (select 1 from mavu_memtable_refresh where table_name = :t); "
-                           "commit; exception when others then rollback; raise; end;"),
-            binds);
     qint64 version = 0;
     selectRows(QStringLiteral("select l_version from mavu_memtable_refresh where table_name = :t"), binds,
                [&](const TQmDataSet& record) { version = record.Fields(0)->AsInteger(); });

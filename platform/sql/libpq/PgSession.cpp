@@ -113,6 +113,7 @@ int PgSession::exchange(std::span<const PgCommand> commands, std::vector<PgResul
             break;
     }
     PQexitPipelineMode(m_conn);
+    collectNotifications();
     return firstFailure;
 }
 
@@ -228,6 +229,7 @@ void PgSession::execute(const std::string& text) {
         if (!failure && failed(result.get()))
             failure = std::move(result);
     }
+    collectNotifications();
     if (failure)
         fail(failure.get());
     if (!any)
@@ -349,6 +351,43 @@ void PgSession::executeText(const std::string& text) {
         execute(kStatementRelease);
     if (m_inTransaction)
         m_holdsWork = true;
+}
+
+void PgSession::notify(const std::string& channel, const std::string& payload) {
+    const std::string parameters[] = {channel, payload};
+    query("SELECT pg_notify($1, $2)", parameters);
+}
+
+void PgSession::listen(const std::string& channel) {
+    query("LISTEN \"" + channel + '"', {});
+}
+
+int PgSession::socket() const {
+    return PQsocket(m_conn);
+}
+
+bool PgSession::readNotifications() {
+    const size_t before = m_notifications.size();
+    while (PGnotify* n = PQnotifies(m_conn)) {
+        m_notifications.push_back(BackendAlert{n->relname, n->extra});
+        PQfreemem(n);
+    }
+    return m_notifications.size() > before;
+}
+
+void PgSession::collectNotifications() {
+    if (readNotifications() && m_notified)
+        m_notified();
+}
+
+bool PgSession::takeNotifications(std::vector<BackendAlert>& out) {
+    // Between round trips only notifications and notices wait on the socket: reading them costs no round trip.
+    const bool connected = PQconsumeInput(m_conn) == 1;
+    readNotifications();
+    out.insert(out.end(), std::make_move_iterator(m_notifications.begin()),
+               std::make_move_iterator(m_notifications.end()));
+    m_notifications.clear();
+    return connected;
 }
 
 void PgSession::interrupt() {
