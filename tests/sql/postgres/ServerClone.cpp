@@ -1,0 +1,48 @@
+#include "tests/sql/postgres/ServerClone.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace mavu::test {
+
+bool serverAvailable() {
+    const char* server = std::getenv("MAVU_TEST_PG");
+    return server != nullptr && *server != '\0';
+}
+
+ServerClone::ServerClone() : m_server(std::getenv("MAVU_TEST_PG")) {
+    // Test programs run in parallel processes: the clone is named by its process.
+    static std::atomic<int> made{0};
+    m_name = "mavu_clone_" + std::to_string(getpid()) + "_" + std::to_string(++made);
+    m_admin = std::make_unique<PgClient>(m_server);
+    const std::string failure = m_admin->run("CREATE DATABASE " + m_name + " TEMPLATE mavu_template");
+    if (!failure.empty())
+        throw std::runtime_error("cannot clone the template: " + failure);
+    m_client = std::make_unique<PgClient>(m_server + " dbname=" + m_name);
+}
+
+ServerClone::~ServerClone() {
+    m_client.reset();
+    m_admin->run("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
+}
+
+QString ServerClone::connection(const std::string& host) const {
+    return QString::fromStdString(m_server + " dbname=" + m_name + " application_name=" + host);
+}
+
+bool processEventsUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer guard(60000);
+    while (!done()) {
+        if (guard.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+} // namespace mavu::test
