@@ -43,10 +43,12 @@ QStringList RefreshVersions::changed() {
 }
 
 void raiseVersion(mavu::sql::Database& db, const QString& table) {
+    // The row first, then the raise: a raise that found no row because another host's first row was not yet
+    // committed would be lost.
     static const std::string raise =
-        std::string("begin update mavu_memtable_refresh set l_version = l_version + 1 where table_name = :t; "
-                    "insert into mavu_memtable_refresh (table_name, l_version) select :t, 1 from dual "
-                    "where not exists (select 1 from mavu_memtable_refresh where table_name = :t); "
+        std::string("begin insert into mavu_memtable_refresh (table_name, l_version) select n.t, 0 from (select :t t "
+                    "from dual) n where not exists (select 1 from mavu_memtable_refresh r where r.table_name = n.t); "
+                    "update mavu_memtable_refresh set l_version = l_version + 1 where table_name = :t; "
                     "dbms_alert.signal('") +
         kRefreshAlert + "', :t); commit; exception when others then rollback; raise; end;";
     mavu::sql::Binds binds;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -22,15 +21,6 @@ using sql::Database;
 /// A table of the SQLite case (the server's cases write the schema's version table).
 constexpr const char* kTable = "create table t_alert_row (l_id number(10) not null, "
                                "constraint pk_t_alert_row primary key (l_id))";
-
-/// The event loop the watches deliver through.
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "sql_postgres_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    return app ? *app : *QCoreApplication::instance();
-}
 
 /// The signals of one name a session's watch received, in order.
 struct Received {
@@ -52,7 +42,7 @@ protected:
     void SetUp() override {
         if (!serverAvailable())
             GTEST_SKIP() << "MAVU_TEST_PG is not set: the PostgreSQL tests run under scripts/with-postgres (make test)";
-        application();
+        ensureApplication();
         m_clone = std::make_unique<ServerClone>();
         m_watcher = std::make_unique<Database>(m_clone->connection("watcher"));
         m_signaller = std::make_unique<Database>(m_clone->connection("signaller"));
@@ -131,7 +121,7 @@ TEST_F(AlertsTest, ANameThatIsNoIdentifierIsRefused) {
 }
 
 TEST(SqliteAlertsTest, ASignalRunsAndNothingIsWatched) {
-    application();
+    ensureApplication();
     QTemporaryDir dir;
     Database db(dir.filePath(QStringLiteral("alerts.db")));
     QObject context;

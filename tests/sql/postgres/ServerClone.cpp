@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -35,8 +37,16 @@ QString ServerClone::connection(const std::string& host) const {
     return QString::fromStdString(m_server + " dbname=" + m_name + " application_name=" + host);
 }
 
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "mavu_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        static const std::unique_ptr<QCoreApplication> made = std::make_unique<QCoreApplication>(argc, argv);
+}
+
 bool processEventsUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer guard(60000);
+    const QDeadlineTimer guard(20000);
     while (!done()) {
         if (guard.hasExpired())
             return false;

@@ -35,7 +35,11 @@ private:
     std::unique_ptr<PgClient> m_client;
 };
 
-/// Runs the event loop until `done` holds; false when it still does not after a minute (a hang, not a measure).
+/// The application whose event loop delivers the watches' signals: the program's, else one made once.
+void ensureApplication();
+
+/// Runs the event loop until `done` holds; false when it still does not after 20 seconds (a hang
+/// guard, below the hosts' 30-second fallback polls).
 bool processEventsUntil(const std::function<bool()>& done);
 
 } // namespace mavu::test
