@@ -1,9 +1,7 @@
 // Memory tables between hosts on the PostgreSQL server (skipped without MAVU_TEST_PG): a host reloads a table when
 // another host announces its change, without waiting for its poll; hosts raising one version lose no raise.
-#include <latch>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -88,23 +86,12 @@ TEST_F(ServerRefreshTest, SixteenHostsRaisingOneVersionLoseNoRaise) {
     std::vector<std::unique_ptr<Database>> hosts;
     for (int h = 0; h < kHosts; ++h)
         hosts.push_back(std::make_unique<Database>(m_clone->connection("host" + std::to_string(h))));
-    std::latch start(kHosts);
-    std::vector<std::string> failures(kHosts);
-    std::vector<std::thread> threads;
-    for (int h = 0; h < kHosts; ++h)
-        threads.emplace_back([&, h] {
-            start.arrive_and_wait();
-            try {
-                for (int i = 0; i < kRaises; ++i) {
-                    mavu::memtable::raiseVersion(*hosts[h], QStringLiteral("tnewtable"));
-                    mavu::memtable::raiseVersion(*hosts[h], QStringLiteral("tfundinfo"));
-                }
-            } catch (const std::exception& e) {
-                failures[h] = e.what();
-            }
-        });
-    for (std::thread& t : threads)
-        t.join();
+    const std::vector<std::string> failures = mavu::test::runAtOnce(kHosts, [&](int h) {
+        for (int i = 0; i < kRaises; ++i) {
+            mavu::memtable::raiseVersion(*hosts[h], QStringLiteral("tnewtable"));
+            mavu::memtable::raiseVersion(*hosts[h], QStringLiteral("tfundinfo"));
+        }
+    });
     EXPECT_EQ(failures, std::vector<std::string>(kHosts));
     EXPECT_EQ(version("tnewtable"), kHosts * kRaises);
     EXPECT_EQ(version("tfundinfo"), 7 + kHosts * kRaises);

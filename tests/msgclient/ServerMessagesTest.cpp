@@ -3,11 +3,10 @@
 // killed in the middle of saving rights leaves them as they were.
 #include <csignal>
 #include <cstdio>
-#include <latch>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -98,21 +97,7 @@ TEST_F(ServerMessagesTest, SixteenHostsLoseNoMessageAndAnnounceEachOnce) {
             [&announced, h](int handle) { announced[h].push_back(handle); }, Qt::DirectConnection);
     }
     const auto runAll = [&](const std::function<void(TMessageClient&)>& work) {
-        std::latch start(kHosts);
-        std::vector<std::string> failures(kHosts);
-        std::vector<std::thread> threads;
-        for (int h = 0; h < kHosts; ++h)
-            threads.emplace_back([&, h] {
-                start.arrive_and_wait();
-                try {
-                    work(*clients[h]);
-                } catch (const std::exception& e) {
-                    failures[h] = e.what();
-                }
-            });
-        for (std::thread& t : threads)
-            t.join();
-        EXPECT_EQ(failures, std::vector<std::string>(kHosts));
+        EXPECT_EQ(mavu::test::runAtOnce(kHosts, [&](int h) { work(*clients[h]); }), std::vector<std::string>(kHosts));
     };
     login(kSender);
     runAll([](TMessageClient& c) {

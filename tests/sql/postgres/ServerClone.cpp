@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <latch>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include <unistd.h>
 
@@ -35,6 +37,24 @@ ServerClone::~ServerClone() {
 
 QString ServerClone::connection(const std::string& host) const {
     return QString::fromStdString(m_server + " dbname=" + m_name + " application_name=" + host);
+}
+
+std::vector<std::string> runAtOnce(int count, const std::function<void(int)>& work) {
+    std::latch start(count);
+    std::vector<std::string> failures(static_cast<size_t>(count));
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            try {
+                work(i);
+            } catch (const std::exception& e) {
+                failures[static_cast<size_t>(i)] = e.what();
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    return failures;
 }
 
 void ensureApplication() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -34,6 +35,10 @@ private:
     std::unique_ptr<PgClient> m_admin;
     std::unique_ptr<PgClient> m_client;
 };
+
+/// Runs `work(0)` … `work(count - 1)` in threads of their own started together; returns what each one threw
+/// (empty where nothing).
+std::vector<std::string> runAtOnce(int count, const std::function<void(int)>& work);
 
 /// The application whose event loop delivers the watches' signals: the program's, else one made once.
 void ensureApplication();

@@ -2,10 +2,8 @@
 // the free tries and the wait after them hold as on one database file.
 #include <algorithm>
 #include <chrono>
-#include <latch>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,22 +34,11 @@ TEST(ServerTriesTest, SixteenSessionsTryingOneKeyAtOnceGetTheFreeTriesAndNoMore)
     sessions[0]->execute("insert into thostloginfail (l_operator_no, l_fail_count, l_last_fail_time) "
                          "values (1002, 5, 0)");
     for (const int op : {1001, 1002}) {
-        std::latch start(kSessions);
-        std::vector<std::string> failures(kSessions);
         std::vector<int64_t> owed(kSessions, -1);
-        std::vector<std::thread> threads;
-        for (int s = 0; s < kSessions; ++s)
-            threads.emplace_back([&, s] {
-                TryThrottle tries(*sessions[s], "thostloginfail", {{"l_operator_no", sql::Value::integer(op)}});
-                start.arrive_and_wait();
-                try {
-                    owed[s] = tries.reserve().count();
-                } catch (const std::exception& e) {
-                    failures[s] = e.what();
-                }
-            });
-        for (std::thread& t : threads)
-            t.join();
+        const std::vector<std::string> failures = runAtOnce(kSessions, [&](int s) {
+            TryThrottle tries(*sessions[s], "thostloginfail", {{"l_operator_no", sql::Value::integer(op)}});
+            owed[s] = tries.reserve().count();
+        });
         EXPECT_EQ(failures, std::vector<std::string>(kSessions)) << op;
         const int goAhead = static_cast<int>(std::count(owed.begin(), owed.end(), 0));
         const TryThrottle tries(*sessions[0], "thostloginfail", {{"l_operator_no", sql::Value::integer(op)}});
