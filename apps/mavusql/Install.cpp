@@ -1,6 +1,7 @@
 #include "apps/mavusql/Install.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "apps/mavusql/Postgres.h"
 #include "apps/mavusql/Script.h"
 #include "platform/base/PasswordHash.h"
 #include "platform/sql/Database.h"
@@ -118,12 +120,88 @@ void addAdministrator(Database& db, const QString& password) {
                &binds);
 }
 
+/// A role name as a quoted identifier: it goes into GRANT statements, which take no parameters.
+std::string quotedIdentifier(const QString& name) {
+    std::string quoted = "\"";
+    for (const char c : name.toStdString())
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+/// The one-row answer of a catalog query with one text parameter, as an integer.
+int64_t catalogCount(Database& db, const std::string& sql, const std::string& parameter = {}) {
+    mavu::sql::NativeStatement statement = db.prepareNative(sql);
+    if (statement.parameterCount() > 0)
+        statement.bindText(1, parameter);
+    if (!statement.step())
+        throw SqlError(QStringLiteral("the server's catalog gave no answer"));
+    return statement.integer(0);
+}
+
+/// Refuses a server's database that holds the mavu schema or a table in public or mavu, or lacks the orafce
+/// extension that its user cannot create, and a role that does not exist.
+void checkEmptyServer(Database& db, const QString& connection, const QString& role) {
+    const int64_t tables = catalogCount(db, "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                            "c.relnamespace WHERE n.nspname IN ('public', 'mavu') AND c.relkind IN "
+                                            "('r', 'p', 'v', 'm', 'f')");
+    const bool mavuSchema = catalogCount(db, "SELECT count(*) FROM pg_namespace WHERE nspname = 'mavu'") > 0;
+    if (tables > 0 || mavuSchema) {
+        const QString held = tables > 0
+                                 ? QStringLiteral("%1 tables or views in the schemas public and mavu").arg(tables)
+                                 : QStringLiteral("it has the schema mavu");
+        throw SqlError(QStringLiteral("the database of %1 is not empty (%2): --init fills an empty database")
+                           .arg(connection, held));
+    }
+    if (catalogCount(db, "SELECT count(*) FROM pg_extension WHERE extname = 'orafce'") == 0 &&
+        catalogCount(db, "SELECT count(*) FROM pg_roles WHERE rolname = current_user AND rolsuper") == 0)
+        throw SqlError(QStringLiteral("the database of %1 has no orafce extension, which only a superuser can create: "
+                                      "CREATE EXTENSION orafce in it as the server's administrator (postgres)")
+                           .arg(connection));
+    if (!role.isEmpty() &&
+        catalogCount(db, "SELECT count(*) FROM pg_roles WHERE rolname = $1", role.toStdString()) == 0)
+        throw SqlError(
+            QStringLiteral("the role %1 does not exist on the server: create it first (createuser %1)").arg(role));
+}
+
+/// What the host's role needs of the installation: its rows, sequences and functions, now and those made later.
+std::string grants(const QString& role) {
+    const std::string to = " TO " + quotedIdentifier(role) + ";\n";
+    return "GRANT USAGE ON SCHEMA public, mavu" + to +
+           "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, mavu" + to +
+           "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public, mavu" + to +
+           "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA mavu" + to +
+           "ALTER DEFAULT PRIVILEGES IN SCHEMA public, mavu GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES" + to +
+           "ALTER DEFAULT PRIVILEGES IN SCHEMA public, mavu GRANT USAGE, SELECT ON SEQUENCES" + to +
+           "ALTER DEFAULT PRIVILEGES IN SCHEMA mavu GRANT EXECUTE ON FUNCTIONS" + to;
+}
+
+/// Fills an empty server database in one transaction: nothing stays of a failed run.
+void initServerDatabase(const QString& connection, const QString& seed, const QString& role) {
+    Database db(connection);
+    checkEmptyServer(db, connection, role);
+    const std::string schema = postgresSchemaText();
+    const std::string rows = postgresSeedText(seed);
+    const QString password = seed == QLatin1String("demo") ? QString() : administratorPassword();
+    // The schema's CREATE EXTENSION IF NOT EXISTS finds the extension the administrator made: no notice of it.
+    db.executeNative("SET client_min_messages = warning");
+    db.begin();
+    db.executeNative(schema);
+    db.executeNative(rows);
+    if (!password.isEmpty())
+        addAdministrator(db, password);
+    if (!role.isEmpty())
+        db.executeNative(grants(role));
+    db.commit();
+}
+
 } // namespace
 
-void initDatabase(const QString& path, const QString& seed) {
+void initDatabase(const QString& path, const QString& named, const QString& role) {
+    const QString seed = named == QLatin1String("base") ? QString() : named;
     if (Database::isServerConnection(path))
-        throw SqlError(QStringLiteral("--init makes a database file; load a server's database with psql from "
-                                      "mavusql --print-schema postgres and --print-seed base"));
+        return initServerDatabase(path, seed, role);
+    if (!role.isEmpty())
+        throw SqlError(QStringLiteral("--grant names a role of a PostgreSQL server; a database file has none"));
     if (QFileInfo::exists(path))
         throw SqlError(QStringLiteral("%1 already exists; --init creates a new database").arg(path));
     const QStringList scripts = initScripts(seed);

@@ -13,15 +13,19 @@
 
 namespace mavusql {
 
-void printPostgresSchema() {
+std::string postgresSchemaText() {
     std::string out = "CREATE EXTENSION IF NOT EXISTS orafce;\n" + mavu::sql::postgres::libraryText();
     for (const QString& script : schemaScripts())
         out +=
             "\n-- " + script.section(u'/', -1).toStdString() + "\n" + mavu::sql::postgres::schemaText(readFile(script));
-    print(out);
+    return out;
 }
 
-void printPostgresSeed(const QString& seed) {
+void printPostgresSchema() {
+    print(postgresSchemaText());
+}
+
+std::string postgresSeedText(const QString& seed) {
     const QTemporaryDir dir;
     if (!dir.isValid())
         throw mavu::sql::SqlError(QStringLiteral("cannot create a temporary folder: %1").arg(dir.errorString()));
@@ -33,8 +37,13 @@ void printPostgresSeed(const QString& seed) {
     for (const QString& script : schemaScripts())
         for (mavu::sql::ast::CreateTable& table : mavu::sql::postgres::schemaTables(readFile(script)))
             tables.push_back(std::move(table));
-    print(mavu::sql::postgres::tableRows(db, tables));
+    std::string rows = mavu::sql::postgres::tableRows(db, tables);
     db.rollback();
+    return rows;
+}
+
+void printPostgresSeed(const QString& seed) {
+    print(postgresSeedText(seed));
 }
 
 } // namespace mavusql

@@ -1,5 +1,5 @@
-// mavusql [--db DATABASE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables]
-// [--timeout SECONDS] mavusql --print-schema postgres | --print-seed NAME
+// mavusql [--db DATABASE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME] [--grant ROLE]]
+// [--tables] [--timeout SECONDS] mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
 #include <iostream>
@@ -64,12 +64,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("DIALECT"));
     const QCommandLineOption initOption(
         QStringLiteral("init"),
-        QStringLiteral("Create a new database from the schema directory, readable by its owner only. Its "
-                       "administrator's password (at least %1 characters) comes from MAVU_PASSWORD or the "
-                       "terminal; the demo seed brings its own.")
+        QStringLiteral("Create a new database from the schema directory, readable by its owner only, or fill an "
+                       "empty database of a PostgreSQL server. Its administrator's password (at least %1 "
+                       "characters) comes from MAVU_PASSWORD or the terminal; the demo seed brings its own.")
             .arg(mavusql::kMinimumPasswordLength));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Also load schema/seed/NAME.sql."),
-                                        QStringLiteral("NAME"));
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"), QStringLiteral("Also load schema/seed/NAME.sql (base, the default: none more)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption grantOption(
+        QStringLiteral("grant"),
+        QStringLiteral("With --init on a server: let the existing role ROLE, the host's, read and write the "
+                       "installation's tables and sequences and call its functions, those made later too."),
+        QStringLiteral("ROLE"));
     const QCommandLineOption tablesOption(QStringLiteral("tables"), QStringLiteral("List tables with row counts."));
     const QCommandLineOption timeoutOption(
         QStringLiteral("timeout"),
@@ -88,7 +94,7 @@ int main(int argc, char* argv[]) {
                        "then filled."),
         QStringLiteral("NAME"));
     parser.addOptions({dbOption, execOption, fileOption, translateOption, dialectOption, initOption, seedOption,
-                       tablesOption, timeoutOption, printSchemaOption, printSeedOption});
+                       grantOption, tablesOption, timeoutOption, printSchemaOption, printSeedOption});
     parser.process(app);
 
     try {
@@ -115,12 +121,14 @@ int main(int argc, char* argv[]) {
             throw SqlError(QStringLiteral("--dialect knows sqlite and postgres only"));
         if (parser.isSet(seedOption) && !parser.isSet(initOption))
             throw SqlError(QStringLiteral("--seed needs --init"));
+        if (parser.isSet(grantOption) && !parser.isSet(initOption))
+            throw SqlError(QStringLiteral("--grant needs --init"));
         bool timeoutGiven = true;
         const uint timeout = parser.isSet(timeoutOption) ? parser.value(timeoutOption).toUInt(&timeoutGiven) : 0;
         if (!timeoutGiven || timeout > 86400)
             throw SqlError(QStringLiteral("--timeout takes a number of seconds up to 86400"));
         if (parser.isSet(initOption))
-            mavusql::initDatabase(path, parser.value(seedOption));
+            mavusql::initDatabase(path, parser.value(seedOption), parser.value(grantOption));
 
         mavu::sql::OpenOptions options;
         options.installation = true;

@@ -79,6 +79,20 @@ TEST_F(InstallTest, AnUnknownSeedIsRefusedBeforeThePasswordIsAsked) {
     EXPECT_FALSE(QFileInfo::exists(m_new));
 }
 
+TEST_F(InstallTest, TheBaseSeedNamedIsLoadedOnce) {
+    const Run run = init("abcdefgh", {QStringLiteral("--seed"), QStringLiteral("base")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    mavu::sql::Database db(m_new);
+    EXPECT_EQ(db.query("select count(*) from tsysteminfo").value(0, 0).toInt(), 1);
+}
+
+TEST_F(InstallTest, AFileHasNoRoleToGrant) {
+    const Run run = init("abcdefgh", {QStringLiteral("--grant"), QStringLiteral("mavu_app")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("--grant names a role of a PostgreSQL server"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFileInfo::exists(m_new));
+}
+
 TEST_F(InstallTest, AnExistingFileIsNotReplaced) {
     ASSERT_TRUE(testsupport::writeFile(m_new, {}));
     const Run run = init("abcdefgh");
