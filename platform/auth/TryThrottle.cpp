@@ -106,7 +106,7 @@ void TryThrottle::lockRow() {
                      &binds);
     } catch (const sql::SqlError& e) {
         // Another try inserted the key's first row at the same moment (a server reports its key once it commits).
-        if (!e.message().startsWith(QLatin1String("ORA-00001")))
+        if (!sql::isUniqueKeyError(e))
             throw;
     }
     m_db.execute("update " + m_table + " set l_fail_count = l_fail_count" + m_where, &binds);

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/Database.h"
 #include "platform/sql/SqlError.h"
 
 namespace mavu::memtable {
@@ -25,6 +26,17 @@ mavu::sql::Database& moduleDatabase() {
     }
     TQMDataBase::checkConnectFailure();
     return component->database();
+}
+
+void executeMakingRow(mavu::sql::Database& db, const std::string& block, mavu::sql::Binds& binds) {
+    try {
+        db.execute(block, &binds);
+    } catch (const mavu::sql::SqlError& e) {
+        if (!mavu::sql::isUniqueKeyError(e)) {
+            throw;
+        }
+        db.execute(block, &binds);
+    }
 }
 
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row) {

@@ -7,7 +7,6 @@
 #include "platform/dataset/QmDataSet.h"
 #include "platform/memtable/Query.h"
 #include "platform/sql/Database.h"
-#include "platform/sql/SqlError.h"
 
 namespace mavu::memtable {
 
@@ -53,18 +52,7 @@ void raiseVersion(mavu::sql::Database& db, const QString& table) {
         kRefreshAlert + "', :t); commit; exception when others then rollback; raise; end;";
     mavu::sql::Binds binds;
     binds.set("t", mavu::sql::textValue(table));
-    for (int attempt = 0;; ++attempt) {
-        try {
-            db.execute(raise, &binds);
-            return;
-        } catch (const mavu::sql::SqlError& e) {
-            // Two hosts raising a table's first version insert the same row: on a server the second meets the
-            // first's key once that commits, and its second try finds the row to update.
-            if (attempt > 0 || !e.message().startsWith(QLatin1String("ORA-00001"))) {
-                throw;
-            }
-        }
-    }
+    executeMakingRow(db, raise, binds);
 }
 
 void RefreshVersions::bump(const QString& table) {

@@ -127,7 +127,7 @@ int operatorOf(const QString& operatorNo) {
 
 } // namespace
 
-TMessageClient::TMessageClient(Database& db, QObject* parent) : QObject(parent), m_db(db) {
+TMessageClient::TMessageClient(Database& db, QObject* parent) : QObject(parent), m_db(db), m_timer(this) {
     m_broadcastFloor = m_db.query("select nvl(max(l_msg_no), 0) from tmavumessage").integer(0, 0);
     m_timer.setInterval(kPollIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &TMessageClient::pollFromTimer);
@@ -326,7 +326,7 @@ bool TMessageClient::takeMessage(Binds& binds) {
                             &binds) == 1;
     } catch (const mavu::sql::SqlError& e) {
         // Another host of the operator marked it at the same moment: on a server this one meets its key.
-        if (!e.message().startsWith(QLatin1String("ORA-00001")))
+        if (!mavu::sql::isUniqueKeyError(e))
             throw;
         return false;
     }

@@ -2,6 +2,7 @@
 // another host announces its change, without waiting for its poll; hosts raising one version lose no raise.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/base/Session.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/memtable/RefreshVersions.h"
 #include "platform/memtable/Tabmem.h"
@@ -95,6 +97,23 @@ TEST_F(ServerRefreshTest, SixteenHostsRaisingOneVersionLoseNoRaise) {
     EXPECT_EQ(failures, std::vector<std::string>(kHosts));
     EXPECT_EQ(version("tnewtable"), kHosts * kRaises);
     EXPECT_EQ(version("tfundinfo"), 7 + kHosts * kRaises);
+}
+
+TEST_F(ServerRefreshTest, AnOperatorsSettingIsSavedAndThenChanged) {
+    mavu::Session::setOperator(1001, QStringLiteral("op"));
+    for (const auto& [value, flag] : {std::pair{"1,2", 1}, std::pair{"5", 0}}) {
+        OpConfigure().SetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET"),
+                                     QString::fromLatin1(value), flag);
+        EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET")),
+                  QString::fromLatin1(value));
+        const mavu::sql::ResultSet rows =
+            Database(m_clone->connection("other"))
+                .query("select vc_key_value, c_key_status from topconfigure where l_operator_no = 1001");
+        ASSERT_EQ(rows.rowCount(), 1U);
+        EXPECT_EQ(rows.value(0, 0).toText(), value);
+        EXPECT_EQ(rows.value(0, 1).toText(), std::to_string(flag));
+    }
+    mavu::Session::clear();
 }
 
 } // namespace

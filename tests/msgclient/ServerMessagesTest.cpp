@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QTimer>
 
 #include "platform/base/Session.h"
 #include "platform/msgclient/MessageClient.h"
@@ -69,6 +69,9 @@ TEST_F(ServerMessagesTest, AMessageReachesTheAddresseesHostWhenItIsStored) {
     QObject::connect(&receiver, &TMessageClient::messageArrived, [&](int handle) { arrived.push_back(handle); });
     login(kAddressee);
     receiver.start();
+    // No poll runs: the client's timer stops; the message's signal has the receiving host poll.
+    for (QTimer* timer : receiver.findChildren<QTimer*>())
+        timer->stop();
 
     login(kSender);
     sending->begin();
@@ -76,7 +79,6 @@ TEST_F(ServerMessagesTest, AMessageReachesTheAddresseesHostWhenItIsStored) {
     sending->rollback();
     const int kept = sender.SendMsg(message(kAddressee));
     login(kAddressee);
-    // No poll is called: the message's signal has the receiving host poll, long before its fallback poll.
     EXPECT_TRUE(mavu::test::processEventsUntil([&] { return !arrived.empty(); }));
     EXPECT_EQ(arrived, std::vector<int>{kept});
 }
