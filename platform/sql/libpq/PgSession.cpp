@@ -261,6 +261,7 @@ void PgSession::commit() {
     if (!m_begun) { // nothing reached the server
         m_waiting.clear();
         m_inTransaction = false;
+        listenWaiting();
         return;
     }
     std::vector<std::string> texts = std::move(m_waiting);
@@ -284,6 +285,7 @@ void PgSession::commit() {
         error.message = "the server rolled the transaction back";
         throw BackendFailure(error);
     }
+    listenWaiting();
 }
 
 void PgSession::rollback() {
@@ -294,6 +296,7 @@ void PgSession::rollback() {
         undone();
         control({"ROLLBACK"});
     }
+    listenWaiting();
 }
 
 void PgSession::savepoint(const std::string& name) {
@@ -359,7 +362,18 @@ void PgSession::notify(const std::string& channel, const std::string& payload) {
 }
 
 void PgSession::listen(const std::string& channel) {
-    query("LISTEN \"" + channel + '"', {});
+    // A LISTEN inside a transaction would end with it when it rolls back: it waits for the transaction's end.
+    m_listening.push_back("LISTEN \"" + channel + '"');
+    if (!m_inTransaction)
+        listenWaiting();
+}
+
+void PgSession::listenWaiting() {
+    if (m_listening.empty())
+        return;
+    std::vector<std::string> texts = std::move(m_listening);
+    m_listening.clear();
+    control(std::move(texts));
 }
 
 int PgSession::socket() const {

@@ -81,7 +81,8 @@ public:
     // Notifications (LISTEN/NOTIFY), which carry the engine's signals between sessions.
     /// Sends a notification on `channel` when the transaction commits.
     void notify(const std::string& channel, const std::string& payload);
-    /// Has the session receive the notifications of `channel` (a name the caller checked).
+    /// Has the session receive the notifications of `channel` (a name the caller checked), from the end of the
+    /// transaction open now.
     void listen(const std::string& channel);
     int socket() const;
     /// Moves the notifications received to `out`, reading what waits on the socket; false once the connection is lost.
@@ -109,6 +110,8 @@ private:
     /// Forgets what a rollback may have undone.
     void undone();
     [[noreturn]] void fail(const pg_result* result);
+    /// Sends the LISTENs that waited for the transaction's end.
+    void listenWaiting();
     /// Keeps the notifications libpq has read; true when there were any.
     bool readNotifications();
     /// Keeps the notifications libpq read with the results of a round trip and tells the hook.
@@ -131,6 +134,7 @@ private:
     int (*m_stop)(void*) = nullptr;
     void* m_stopContext = nullptr;
     std::vector<BackendAlert> m_notifications; ///< received, by channel
+    std::vector<std::string> m_listening;      ///< LISTENs waiting for the transaction's end
     std::function<void()> m_notified;
 };
 

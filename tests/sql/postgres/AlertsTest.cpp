@@ -99,6 +99,16 @@ TEST_F(AlertsTest, WorkRolledBackSendsNoSignal) {
     EXPECT_EQ(received.until("kept"), std::vector<std::string>{"kept"});
 }
 
+TEST_F(AlertsTest, AWatchStartedInsideATransactionThatRollsBackStillReceives) {
+    Received received;
+    m_watcher->begin();
+    m_watcher->execute("insert into mavu_memtable_refresh (table_name) values ('a')");
+    received.watch(*m_watcher, "mavu_test");
+    m_watcher->rollback();
+    m_signaller->execute("begin dbms_alert.signal('mavu_test', 'after'); end;");
+    EXPECT_EQ(received.until("after"), std::vector<std::string>{"after"});
+}
+
 TEST_F(AlertsTest, TheSignallingSessionReceivesItsOwnSignalAfterItsCommit) {
     Received received;
     received.watch(*m_signaller, "mavu_test");
