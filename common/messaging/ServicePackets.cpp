@@ -21,29 +21,46 @@
 
 namespace {
 
-/// QString::number(value, 'f', 12), written by std::to_chars. The two differ only where the value lies exactly
-/// halfway between two twelfth decimals (an odd multiple of 2^-13): Qt rounds those away from zero and to_chars to
-/// even, so they take Qt's path; and Qt writes a negative zero as zero.
-QString twelveDecimals(double value) {
+/// Appends QString::number(value, 'f', 12), written by std::to_chars. The two differ only where the value lies
+/// exactly halfway between two twelfth decimals (an odd multiple of 2^-13): Qt rounds those away from zero and
+/// to_chars to even, so they take Qt's path; and Qt writes a negative zero as zero.
+void appendTwelveDecimals(QString& out, double value) {
+    if (value == 0) {
+        out += QLatin1StringView("0.000000000000");
+        return;
+    }
     const double scaled = value * 8192;
     if (std::isfinite(scaled) && std::trunc(scaled) == scaled && std::fmod(scaled, 2.0) != 0) {
-        return QString::number(value, 'f', 12);
+        out += QString::number(value, 'f', 12);
+        return;
     }
     char digits[400];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::fixed, 12);
-    return QString::fromLatin1(digits, qsizetype(written.ptr - digits));
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 12);
+    out += QLatin1StringView(digits, qsizetype(written.ptr - digits));
 }
 
-/// The value as the packet texts write it; floats by `floatText`.
-QString valueText(const TPacketProperty& property, QString (*floatText)(double)) {
+void appendShortestDecimal(QString& out, double value) {
+    out += QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+/// Appends the value as the packet texts write it; floats by `appendFloat`.
+void appendValue(QString& out, const TPacketProperty& property, void (*appendFloat)(QString&, double)) {
     if (const auto* integer = std::get_if<int*>(&property.value)) {
-        return QString::number(**integer);
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, **integer);
+        out += QLatin1StringView(digits, qsizetype(written.ptr - digits));
+    } else if (const auto* real = std::get_if<double*>(&property.value)) {
+        appendFloat(out, **real);
+    } else {
+        out += *std::get<QString*>(property.value);
     }
-    if (const auto* real = std::get_if<double*>(&property.value)) {
-        return floatText(**real);
-    }
-    return *std::get<QString*>(property.value);
+}
+
+/// The value as the packet texts write it, floats with twelve decimals.
+QString valueText(const TPacketProperty& property) {
+    QString text;
+    appendValue(text, property, appendTwelveDecimals);
+    return text;
 }
 
 /// The number a packet's float text holds, as QString::toDouble reads it. The plain decimals the packets write
@@ -97,20 +114,17 @@ void assignNamed(TPacketObject& obj, const TPacketProperty& property, QStringVie
     }
 }
 
-QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator, QString (*floatText)(double)) {
+QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator,
+                void (*appendFloat)(QString&, double)) {
     QString row;
     row.reserve(qsizetype(properties.size()) * 16);
     for (const TPacketProperty& property : properties) {
         if (&property != &properties.front()) {
             row += separator;
         }
-        row += valueText(property, floatText);
+        appendValue(row, property, appendFloat);
     }
     return row;
-}
-
-QString shortestDecimal(double value) {
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -266,7 +280,7 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         });
         TqmPackage package;
         for (const TPacketProperty& property : properties) {
-            package.Add(QString::fromLatin1(property.name), valueText(property, twelveDecimals));
+            package.Add(QString::fromLatin1(property.name), valueText(property));
         }
         text = package.GetText();
         break;
@@ -275,7 +289,7 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         PackageToObject(TqmPackage(text), obj);
         break;
     case 3:
-        text = rowForm(properties, separator, twelveDecimals);
+        text = rowForm(properties, separator, appendTwelveDecimals);
         break;
     case 4: {
         // The row read once from the start: each property takes its item, an empty one beyond the row's end.
@@ -371,7 +385,7 @@ void CallInstanceBatchMove(IN_INSTANCE_BATCHMOVE* header, const std::vector<IN_I
     AddObjectToPackage(header, &request);
     for (size_t i = 0; i < details.size(); ++i) {
         request.Add(QStringLiteral("vc_record_") + QString::number(i),
-                    rowForm(details[i]->Properties(), u'|', shortestDecimal));
+                    rowForm(details[i]->Properties(), u'|', appendShortestDecimal));
     }
     const QString requestText = request.GetText();
     WriteHostLog(0, QStringLiteral("svc_mavu_insmove sInParam =") + requestText);

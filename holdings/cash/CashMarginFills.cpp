@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QHash>
 #include <QSet>
@@ -34,11 +35,21 @@ public:
     using MavuError::MavuError;
 };
 
-/// The fields of each answered reply record by asset id and currency joined with '|'.
-using TKeyedAnswers = QHash<QString, QStringList>;
+/// Each answered reply record by its asset id and currency; its fields are read where they stand.
+using TKeyedAnswers = QHash<TRowKey, QString>;
 
-QString assetCurrencyKey(const QString& asset, const QString& currency) {
-    return asset.trimmed() + u'|' + currency.trimmed().toUpper();
+/// The field of a '|'-separated record (0-based); empty beyond its end.
+QStringView recordField(QStringView record, int index) {
+    qsizetype start = 0;
+    for (int i = 0; i < index; ++i) {
+        const qsizetype separator = record.indexOf(u'|', start);
+        if (separator < 0) {
+            return {};
+        }
+        start = separator + 1;
+    }
+    const qsizetype end = record.indexOf(u'|', start);
+    return record.sliced(start, (end < 0 ? record.size() : end) - start);
 }
 
 /// Sends one packet of `count` records and adds the reply's records to `answers`.
@@ -58,11 +69,15 @@ void sendRecords(const QString& service, TqmPackage& packet, int count, const QS
     const TqmPackage reply(replyText);
     int returned = 0;
     reply.GetItem(QStringLiteral("l_return_count"), returned);
+    const QString prefix = QStringLiteral("record");
     for (int n = 0; n < returned; ++n) {
         QString record;
-        reply.GetItem(QStringLiteral("record") + QString::number(n), record);
-        const QStringList fields = record.split(u'|');
-        answers.insert(assetCurrencyKey(fields.value(0), fields.value(1)), fields);
+        reply.GetItem(prefix + QString::number(n), record);
+        bool ok = false;
+        const int asset = recordField(record, 0).trimmed().toInt(&ok);
+        if (ok) {
+            answers.insert(TRowKey(0, asset, recordField(record, 1).toString()), record);
+        }
     }
 }
 
@@ -104,12 +119,12 @@ QStringList unitRecords(const QStringList& assets) {
 }
 
 /// The available amount of an answer of the index-futures and options services.
-double availableOf(const QStringList& answer) {
-    return answer.value(2).toDouble();
+double availableOf(const QString& answer) {
+    return recordField(answer, 2).toDouble();
 }
 
 /// The number of a reply field; empty for a text that is no number.
-std::optional<double> numberOf(const QString& text) {
+std::optional<double> numberOf(QStringView text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
@@ -155,8 +170,8 @@ struct TMarginColumns {
         : asset(FieldIndex(list, "L_ASSET_ID")), currency(FieldIndex(list, "VC_CURRENCY_NO")),
           creditAsset(FieldIndex(list, "C_CREDIT_ASSET")) {}
 
-    QString key(const TQmDataSet& list, int recNo) const {
-        return assetCurrencyKey(list.RecordText(recNo, asset), list.RecordText(recNo, currency));
+    TRowKey key(const TQmDataSet& list, int recNo) const {
+        return TRowKey(0, list.RecordText(recNo, asset).toInt(), list.RecordText(recNo, currency));
     }
     bool optionUnit(const TQmDataSet& list, int recNo) const {
         return list.RecordText(recNo, creditAsset).contains(u'3');
@@ -206,11 +221,12 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
         return;
     }
     const TMarginColumns columns(list);
-    QStringList keys;
+    std::vector<TRowKey> keys;
+    keys.reserve(size_t(list.RecordCount()));
     QStringList records;
-    QSet<QString> asked;
+    QSet<TRowKey> asked;
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        keys.append(columns.key(list, recNo));
+        keys.push_back(columns.key(list, recNo));
         if (!asked.contains(keys.back())) {
             asked.insert(keys.back());
             records.append(
@@ -230,9 +246,11 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
     const int futuresEnable = FieldIndex(list, "EN_FUTURES_ENABLE");
     const int occupyFuture = FieldIndex(list, "EN_OCCUPYFUTURE");
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        const auto found = answers.constFind(keys[recNo - 1]);
-        const std::optional<double> enable = found == answers.constEnd() ? std::nullopt : numberOf(found->value(2));
-        const std::optional<double> occupied = found == answers.constEnd() ? std::nullopt : numberOf(found->value(4));
+        const auto found = answers.constFind(keys[size_t(recNo - 1)]);
+        const std::optional<double> enable =
+            found == answers.constEnd() ? std::nullopt : numberOf(recordField(*found, 2));
+        const std::optional<double> occupied =
+            found == answers.constEnd() ? std::nullopt : numberOf(recordField(*found, 4));
         const bool answered = enable && occupied;
         list.SetRecordValue(recNo, futuresEnable, answered ? *enable : 0.0);
         list.SetRecordValue(recNo, occupyFuture, answered ? *occupied : 0.0);
