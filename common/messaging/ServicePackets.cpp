@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include <QLocale>
@@ -83,11 +84,30 @@ double packetDouble(QStringView text, bool* ok) {
     return trimmed.toDouble(ok);
 }
 
+/// The whole number a packet's integer text holds, as QString::toInt reads it; plain digits (with a leading '-')
+/// are read straight.
+int packetInteger(QStringView text, bool* ok) {
+    const QStringView trimmed = text.trimmed();
+    char digits[16];
+    if (!trimmed.isEmpty() && trimmed.size() <= qsizetype(sizeof digits) &&
+        std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; })) {
+        std::transform(trimmed.cbegin(), trimmed.cend(), digits, [](QChar c) { return char(c.unicode()); });
+        const char* const end = digits + trimmed.size();
+        int value = 0;
+        const auto [stop, error] = std::from_chars(digits, end, value);
+        if (error == std::errc() && stop == end) {
+            *ok = true;
+            return value;
+        }
+    }
+    return trimmed.toInt(ok);
+}
+
 /// Converts the text to the property's kind and assigns it, raising MavuError for a text that is no number.
 void assign(const TPacketProperty& property, QStringView text) {
     bool ok = true;
     if (int* const* integer = std::get_if<int*>(&property.value)) {
-        const int number = text.trimmed().toInt(&ok);
+        const int number = packetInteger(text, &ok);
         if (!ok) {
             throw MavuError(QStringLiteral("'%1' is not a valid integer value").arg(text));
         }
@@ -114,18 +134,81 @@ void assignNamed(TPacketObject& obj, const TPacketProperty& property, QStringVie
     }
 }
 
+/// The texts of the last two floats a row wrote: a reply row repeats its figures in several fields.
+class TRecentFloatTexts {
+public:
+    explicit TRecentFloatTexts(void (*appendFloat)(QString&, double)) : m_appendFloat(appendFloat) {}
+
+    void append(QString& out, double value) {
+        for (const Entry& entry : m_entries) {
+            if (entry.set && entry.value == value) {
+                out += entry.text;
+                return;
+            }
+        }
+        Entry& entry = m_entries[m_next];
+        m_next = 1 - m_next;
+        entry.text.clear();
+        m_appendFloat(entry.text, value);
+        entry.value = value;
+        entry.set = true;
+        out += entry.text;
+    }
+
+private:
+    struct Entry {
+        double value = 0;
+        QString text;
+        bool set = false;
+    };
+    void (*m_appendFloat)(QString&, double);
+    Entry m_entries[2];
+    int m_next = 0;
+};
+
 QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator,
                 void (*appendFloat)(QString&, double)) {
     QString row;
     row.reserve(qsizetype(properties.size()) * 16);
+    TRecentFloatTexts floats(appendFloat);
     for (const TPacketProperty& property : properties) {
         if (&property != &properties.front()) {
             row += separator;
         }
-        appendValue(row, property, appendFloat);
+        if (const auto* real = std::get_if<double*>(&property.value); real && **real != 0) {
+            floats.append(row, **real);
+        } else {
+            appendValue(row, property, appendFloat);
+        }
     }
     return row;
 }
+
+/// The numbers of the last two float texts a row read, by their text.
+class TRecentFloats {
+public:
+    /// The number of the text when it was read lately.
+    std::optional<double> find(QStringView text) const {
+        for (const Entry& entry : m_entries) {
+            if (!entry.text.isNull() && entry.text == text) {
+                return entry.value;
+            }
+        }
+        return std::nullopt;
+    }
+    void remember(QStringView text, double value) {
+        m_entries[m_next] = {text, value};
+        m_next = 1 - m_next;
+    }
+
+private:
+    struct Entry {
+        QStringView text;
+        double value = 0;
+    };
+    Entry m_entries[2];
+    int m_next = 0;
+};
 
 } // namespace
 
@@ -295,6 +378,7 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         // The row read once from the start: each property takes its item, an empty one beyond the row's end.
         const QStringView row(text);
         qsizetype start = 0;
+        TRecentFloats floats;
         for (const TPacketProperty& property : properties) {
             if (start > row.size()) {
                 assignNamed(*obj, property, {});
@@ -304,7 +388,16 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
             if (end < 0) {
                 end = row.size();
             }
-            assignNamed(*obj, property, row.sliced(start, end - start));
+            const QStringView item = row.sliced(start, end - start);
+            double* const* real = std::get_if<double*>(&property.value);
+            if (const std::optional<double> known = real ? floats.find(item) : std::nullopt) {
+                **real = *known;
+            } else {
+                assignNamed(*obj, property, item);
+                if (real) {
+                    floats.remember(item, **real);
+                }
+            }
             start = end + 1;
         }
         break;
