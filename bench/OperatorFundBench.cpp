@@ -12,7 +12,7 @@
 #include <QTreeView>
 
 #include "admin/operators/U_FundRights.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/FundRightSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
 #include "bench/FundHouseDatabase.h"

@@ -23,10 +23,10 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
-#include "structure/ArrangeControls.h"
-#include "structure/AssetOptControls.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/FCSetFrame.h"
+#include "structure/common/ArrangeControls.h"
+#include "structure/common/AssetOptControls.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ void TfrmAssetOpt::FormCreate() {
     fmCashPool->SetItems({QStringLiteral("0|不是"), QStringLiteral("1|是")});
     fmdctFutureLiquidation->SetItems({QStringLiteral("0|不参与"), QStringLiteral("1|参与")});
     fmDictInvArea->SetItems({QStringLiteral("1|境内"), QStringLiteral("2|境外")});
-    fdPartycustody->SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    fdPartycustody->SetItems(YesNoItems());
     fmInAjust->SetItems({QStringLiteral("0|不需要"), QStringLiteral("1|需要")});
     fmFutrueAjust->SetItems({QStringLiteral("0|不需要"), QStringLiteral("1|需要")});
     fmc_rqn_trade->SetItems({QStringLiteral("0|非极速交易账户"), QStringLiteral("1|极速交易账户")});
@@ -220,7 +220,7 @@ void TfrmAssetOpt::FormCreate() {
 void TfrmAssetOpt::FormShow() {
     TQMForm::FormShow();
     m_orgId = QString::number(OperatorA(GetLoginOperNo().toInt()).l_org_id);
-    m_fundId = Mode == 2
+    m_fundId = Mode == TEditMode::Modify
                    ? ExecuteSQL(QStringLiteral("select l_fund_id from tasset where l_asset_id = ") + Key).toString()
                    : Key;
     if (m_orgId == u"0") {
@@ -244,7 +244,7 @@ void TfrmAssetOpt::FormShow() {
         fmCustodain->SetDataSource([sql = FundCustodianListSQL(m_fundId)] { return SelectPairs(sql); });
         fmCustodain->Refresh();
     }
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         setWindowTitle(QStringLiteral("修改"));
         lblTitle->setText(QStringLiteral("修改资产单元"));
         lblDetail->setText(QStringLiteral("修改资产单元信息"));
@@ -273,10 +273,10 @@ void TfrmAssetOpt::FormShow() {
         pgcBase->tabBar()->hide();
         pgcBase->setTabVisible(pgcBase->indexOf(tsAssetfcset), false);
     } else {
-        fmFCSet->AssetId = Mode == 2 ? Key.toInt() : 0;
+        fmFCSet->AssetId = Mode == TEditMode::Modify ? Key.toInt() : 0;
         fmFCSet->LoadRows();
     }
-    if (Mode == 2 && m_loadedCredit == u"C") {
+    if (Mode == TEditMode::Modify && m_loadedCredit == u"C") {
         showMarginTabs(true);
         loadMarginAsset();
     }
@@ -288,7 +288,7 @@ void TfrmAssetOpt::LayoutAssetPage() {
     const bool fastTradeMenu =
         ExecuteSQL(QStringLiteral("select count(*) from tmenuitem a where a.vc_menu_no='55'")).toInt() > 0;
     m_hiddenTags =
-        AssetPageHiddenTags({Mode == 1, m_groupFA != u"1", m_cashPoolOn, GetSysParameter(61010, false),
+        AssetPageHiddenTags({Mode == TEditMode::Add, m_groupFA != u"1", m_cashPoolOn, GetSysParameter(61010, false),
                              !GetSysParameter(61011, "").trimmed().isEmpty(), m_custodianMode, foreign,
                              GetSysParameter(60386, false), GetSysParameter(60432, false),
                              GetSysParameter(60962, "2") == u"2", fastTradeMenu || GetSysParameter(60238, false)});
@@ -327,7 +327,7 @@ void TfrmAssetOpt::loadBranchLists() {
     fmDicSecuritiesBranch->Refresh();
     fmdctFuture->SetDataSource(BranchSource(GetBranchListSQL(m_fundId, QStringLiteral("2"))));
     fmdctFuture->Refresh();
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         fmDicSecuritiesBranch->SetValue(QStringLiteral("0"));
         fmdctFuture->SetValue(QStringLiteral("0"));
         fmDicSecuritiesBranchChange(false);
@@ -466,7 +466,7 @@ void TfrmAssetOpt::showMarginTabs(bool shown) {
     }
 }
 
-int EditAssetUnit(int mode, QString& id) {
+int EditAssetUnit(TEditMode mode, QString& id) {
     try {
         TfrmAssetOpt dialog;
         dialog.Mode = mode;

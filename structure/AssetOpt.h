@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QDateEdit;
 class QLabel;
@@ -20,8 +21,8 @@ class TfmFund;
 class TfmListFrame;
 class TqmPackage;
 
-/// "资产单元维护": adds an asset unit to a fund (mode 1, the key a fund id) or modifies one (mode 2, the key its
-/// id). The main page lays out its tagged fields in two columns; the sub-account page holds the further
+/// "资产单元维护": adds an asset unit to a fund (TEditMode::Add, the key a fund id) or modifies one (TEditMode::Modify,
+/// the key its id). The main page lays out its tagged fields in two columns; the sub-account page holds the further
 /// sub-accounts, the margin page the margin terms of a margin unit (credit attribute "C").
 class TfrmAssetOpt : public TQMForm {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     explicit TfrmAssetOpt(QWidget* owner = nullptr);
 
     /// 1 add, 2 modify.
-    int Mode = 1;
+    TEditMode Mode = TEditMode::Add;
     /// Add: the fund id until the service gives the new unit's id; modify: the unit's id.
     QString Key;
 
@@ -235,6 +236,6 @@ private:
     bool m_counterPasswordChanged = false;
 };
 
-/// Opens the dialog modally: mode 1 with `id` the fund id, mode 2 with `id` the asset unit's id. 1 on OK with
+/// Opens the dialog modally: Add with `id` the fund id, Modify with `id` the asset unit's id. 1 on OK with
 /// `id` the unit's id (the new one after an add), 0 on cancel, -1 when an error escaped (after its message).
-int EditAssetUnit(int mode, QString& id);
+int EditAssetUnit(TEditMode mode, QString& id);

@@ -18,7 +18,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "structure/AssetOpt.h"
-#include "structure/AssetOptSQL.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ void TfrmAssetOpt::saveMargin() {
         const bool traded =
             ExecuteSQL(QStringLiteral("select count(*) from tkrelcreditdetail a where a.l_asset_id = ") + Key).toInt() >
             0;
-        if (Mode == 2 && hasTerms && !traded) {
+        if (Mode == TEditMode::Modify && hasTerms && !traded) {
             runBlock(QStringLiteral(" delete from tkrelasset where l_asset_id =") + Key + u';' +
                          QStringLiteral(" delete from tkrelcreditasset where l_asset_id =") + Key + u';',
                      QStringLiteral("孖展资产单元"));
@@ -228,11 +228,11 @@ void TfrmAssetOpt::saveMargin() {
     const QString endDate = dtEndDate->date().toString(QStringLiteral("yyyyMMdd"));
     QString dayCopy;
     QString fundCopy;
-    if (Mode == 1 || hasTerms) {
+    if (Mode == TEditMode::Add || hasTerms) {
         addMarginTassetDay(dayCopy);
         addMarginFundAsset(fundCopy);
     }
-    if (Mode == 2 && hasTerms) {
+    if (Mode == TEditMode::Modify && hasTerms) {
         runBlock(QStringLiteral(" update tkrelasset  set  vc_currency_no =") + currency + QStringLiteral(", ") +
                      QStringLiteral(" c_type =") + quoted(cmbType) + QStringLiteral(", ") +
                      QStringLiteral(" vc_source_no =") + QuotedStr(fmDicSourceNo->GetValue()) + QStringLiteral(", ") +
@@ -254,7 +254,7 @@ void TfrmAssetOpt::saveMargin() {
     }
     const QString businessDate =
         ExecuteSQL(QStringLiteral("select l_business_date  from tfundinfo where l_fund_id =") + fundId).toString();
-    const QString blank = Mode == 2 ? QStringLiteral(" ") : QString();
+    const QString blank = Mode == TEditMode::Modify ? QStringLiteral(" ") : QString();
     runBlock(QStringLiteral(" insert into tkrelasset  (l_asset_id, vc_currency_no, c_type, vc_source_no, "
                             "en_asset_margin_rate, en_credit_balance, en_trade_quota, l_margin_end_date, "
                             "c_interest_cal_type, c_interest_impact_cash, c_interest_pay_type, l_pay_date, "

@@ -18,9 +18,9 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "structure/AssetOpt.h"
-#include "structure/AssetOptControls.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/FundStructurePublic.h"
+#include "structure/common/AssetOptControls.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ void TfrmAssetOpt::branchChanged(TfmListFrame* branch, TfmListFrame* otherBranch
 }
 
 bool TfrmAssetOpt::branchMoveAllowed(TfmListFrame* branch, const QString& loadedItem, bool derivative) {
-    if (Mode != 2 || !GetSysParameter(61097, true)) {
+    if (Mode != TEditMode::Modify || !GetSysParameter(61097, true)) {
         return true;
     }
     const QString chosen = branch->GetValue();
@@ -252,12 +252,13 @@ bool TfrmAssetOpt::edtassetnoValidate() {
     OrgDeptFilter(1, QStringLiteral("b"), filter);
     const QString number = QuotedStr(edtassetno->text().trimmed());
     const QString sql =
-        Mode == 1 ? QStringLiteral("select Count(*) from tasset a,tfundinfo b where a.l_fund_id=b.l_fund_id and "
-                                   "a.vc_asset_no = ") +
-                        number + filter
-                  : QStringLiteral("select Count(*) from tasset a,tfundinfo b where a.l_fund_id=b.l_fund_id and  "
-                                   "a.vc_asset_no = ") +
-                        number + QStringLiteral(" and a.l_asset_id <> ") + Key + filter;
+        Mode == TEditMode::Add
+            ? QStringLiteral("select Count(*) from tasset a,tfundinfo b where a.l_fund_id=b.l_fund_id and "
+                             "a.vc_asset_no = ") +
+                  number + filter
+            : QStringLiteral("select Count(*) from tasset a,tfundinfo b where a.l_fund_id=b.l_fund_id and  "
+                             "a.vc_asset_no = ") +
+                  number + QStringLiteral(" and a.l_asset_id <> ") + Key + filter;
     if (ExecuteSQL(sql).toInt() > 0) {
         ShowInfoBox(QStringLiteral("该资产单元编号已存在！"));
         return false;
@@ -268,7 +269,7 @@ bool TfrmAssetOpt::edtassetnoValidate() {
 bool TfrmAssetOpt::edtFaAccountValidate() {
     QString sql = QStringLiteral("select Count(*) from tasset where vc_fa_account_no = ") +
                   QuotedStr(edtFaAccount->text().trimmed());
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         sql += QStringLiteral("and l_asset_id <> ") + Key;
     }
     if (ExecuteSQL(sql).toInt() > 0) {
@@ -283,7 +284,7 @@ bool TfrmAssetOpt::fmCashPoolValidate() {
         return true;
     }
     const QString others = QStringLiteral(" select count(*) from tasset where l_fund_id = ") + m_fundId +
-                           (Mode == 2 ? QStringLiteral(" and l_asset_id <> ") + Key : QString()) +
+                           (Mode == TEditMode::Modify ? QStringLiteral(" and l_asset_id <> ") + Key : QString()) +
                            QStringLiteral(" and C_CASH_POOL = '1'");
     if (ExecuteSQL(others).toInt() > 0) {
         ShowWarningBox(QStringLiteral("本") + GetFundCaption() +

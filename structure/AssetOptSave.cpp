@@ -27,8 +27,8 @@
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "structure/AssetOpt.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/FCSetFrame.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ QString field(const TQMQuery* query, const char* name) {
 }
 
 /// The edit holds a new password: neither the placeholder nor, when modifying, empty.
-bool newPassword(const TQmEdit* edit, int mode) {
-    return edit->text() != kPlaceholder && !(mode == 2 && edit->text().isEmpty());
+bool newPassword(const TQmEdit* edit, TEditMode mode) {
+    return edit->text() != kPlaceholder && !(mode == TEditMode::Modify && edit->text().isEmpty());
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void TfrmAssetOpt::btnOkClick() {
     const QString failure = windowTitle() + QStringLiteral("出错：");
     const QString changedNote =
         m_counterPasswordChanged ? QStringLiteral("\r\n柜台资金密码已经修改，请重新保存！") : QString();
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         if (!bankAccountFree(edtBankAccount->text())) {
             return;
         }
@@ -119,7 +119,8 @@ void TfrmAssetOpt::afterSave(const QString& logText) {
             runBlock(fmFCSet->CapitalAccountStatements().join(QString()),
                      QStringLiteral("分仓资金账号") + fmFCSet->CapitalAccountNames().join(u','));
         }
-        if (Mode == 2 && (fmDicSecuritiesBranch->GetValue() != u"0" || fmdctFuture->GetValue() != u"0") &&
+        if (Mode == TEditMode::Modify &&
+            (fmDicSecuritiesBranch->GetValue() != u"0" || fmdctFuture->GetValue() != u"0") &&
             !fmdctnryDicCurrencyNo->isHidden() && fmdctnryDicCurrencyNo->GetValue() != m_loadedCurrency) {
             runBlock(QStringLiteral(" update TMAVUCOUNTERACCOUNTINFO set ") + QStringLiteral(" VC_CURRENCY_NO = ") +
                          QuotedStr(fmdctnryDicCurrencyNo->GetValue()) +
@@ -130,8 +131,8 @@ void TfrmAssetOpt::afterSave(const QString& logText) {
                      QStringLiteral("柜台账户币种"));
         }
         clearCounterDefaults();
-        WriteOperateLog(5, Mode == 1 ? QStringLiteral("新增资产单元") : QStringLiteral("修改资产单元"), logText,
-                        QStringLiteral("1"), 0, 0, true);
+        WriteOperateLog(5, Mode == TEditMode::Add ? QStringLiteral("新增资产单元") : QStringLiteral("修改资产单元"),
+                        logText, QStringLiteral("1"), 0, 0, true);
         sendNotices();
         saveMargin();
     } catch (const std::exception& e) {
@@ -188,7 +189,7 @@ bool TfrmAssetOpt::checkBeforeSave(std::pair<double, double>& before) {
         checkFastTrading(QStringLiteral("a.vc_capital_account_qh"), cbbFutureCapital->currentText().trimmed(),
                          QStringLiteral("期货资金账号("));
     }
-    if (Mode != 2) {
+    if (Mode != TEditMode::Modify) {
         return true;
     }
     before = storedAmounts();
@@ -259,7 +260,7 @@ std::pair<double, double> TfrmAssetOpt::storedAmounts() const {
 }
 
 bool TfrmAssetOpt::syncCounterPasswords() {
-    if (Mode != 2) {
+    if (Mode != TEditMode::Modify) {
         return true;
     }
     if (GetSysParameter(60311, false) && newPassword(edtCapitalPassword1, Mode) &&
@@ -311,7 +312,7 @@ void TfrmAssetOpt::buildPacket(TqmPackage& packet, const std::pair<double, doubl
     TqmComputerInfo computer;
     qmGetComputerInfo(computer);
     const auto amount = [&](const TQmEdit* edit, double stored) {
-        return Mode == 1 ? edit->GetAsString() : GeneralFloatText(edit->GetAsFloat() - stored);
+        return Mode == TEditMode::Add ? edit->GetAsString() : GeneralFloatText(edit->GetAsFloat() - stored);
     };
     const auto add = [&packet](const char* name, const QString& value) {
         packet.Add(QString::fromLatin1(name), value);
@@ -371,10 +372,10 @@ void TfrmAssetOpt::buildPacket(TqmPackage& packet, const std::pair<double, doubl
     if (query->Active()) {
         for (int row = 1; row <= query->RecordCount(); ++row) {
             const QString type = query->RecordText(row, 1);
-            const bool stored =
-                Mode == 2 && ExecuteSQL(QStringLiteral(" select count(*) from tassetfcset where l_asset_id = ") + Key +
-                                        QStringLiteral(" and c_fc_type = ") + QuotedStr(type))
-                                     .toInt() >= 1;
+            const bool stored = Mode == TEditMode::Modify &&
+                                ExecuteSQL(QStringLiteral(" select count(*) from tassetfcset where l_asset_id = ") +
+                                           Key + QStringLiteral(" and c_fc_type = ") + QuotedStr(type))
+                                        .toInt() >= 1;
             const QString n = QString::number(row);
             packet.Add(QStringLiteral("c_modify_flag") + n, stored ? QStringLiteral("1") : QStringLiteral("0"));
             packet.Add(QStringLiteral("c_fc_type") + n, type);
@@ -441,7 +442,7 @@ QString TfrmAssetOpt::logAfter() const {
                                 fmc_future_entrust_auto->GetValue(),
                                 fmc_rqn_trade->GetValue(),
                                 edtMemo->text()};
-    return AssetLogPart(Mode == 1 ? TAssetLogPart::Add : TAssetLogPart::After, values, GetFundCaption());
+    return AssetLogPart(Mode == TEditMode::Add ? TAssetLogPart::Add : TAssetLogPart::After, values, GetFundCaption());
 }
 
 QString TfrmAssetOpt::logBefore() {
@@ -536,7 +537,7 @@ void TfrmAssetOpt::sendNotices() {
             }
         }
     }
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         SysSendMsg(QStringLiteral("TAsset|") + Key, 1);
         if (fmDicSecuritiesBranch->GetValue() != u"0") {
             SysSendMsg(prefix + u'1', 1);

@@ -155,7 +155,7 @@ void TfrmCombiMgnt::refreshTo(int level, const QString& key) {
 
 void TfrmCombiMgnt::btnAssetAddClick() {
     QString id = CurFundId;
-    if (EditAssetUnit(1, id) != 1) {
+    if (EditAssetUnit(TEditMode::Add, id) != 1) {
         return;
     }
     if (m_accountLevel) {
@@ -171,21 +171,21 @@ void TfrmCombiMgnt::btnAssetEditClick() {
         return;
     }
     QString id = CurAssetId;
-    if (EditAssetUnit(2, id) == 1) {
+    if (EditAssetUnit(TEditMode::Modify, id) == 1) {
         refreshTo(m_levels.Asset, id);
     }
 }
 
 void TfrmCombiMgnt::btnCombiAddClick() {
     QString id;
-    if (EditCombi(CurAssetId, id, 1) == 1) {
+    if (EditCombi(CurAssetId, id, TEditMode::Add) == 1) {
         refreshTo(m_levels.Combi, id);
     }
 }
 
 void TfrmCombiMgnt::btnCombiEditClick() {
     QString id = CurCombiId;
-    if (EditCombi(QString(), id, 2) == 1) {
+    if (EditCombi(QString(), id, TEditMode::Modify) == 1) {
         refreshTo(m_levels.Combi, id);
     }
 }

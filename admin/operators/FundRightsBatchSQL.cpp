@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/VTreePublic.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/dataset/Field.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "admin/operators/OperatorStatusSQL.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"

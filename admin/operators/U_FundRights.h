@@ -9,7 +9,7 @@
 
 #include "admin/operators/FundRightsBatchSQL.h"
 #include "admin/operators/FundRightsQuerySQL.h"
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/VTreePublic.h"
 #include "framework/form/QMForm.h"
 
 class QCheckBox;

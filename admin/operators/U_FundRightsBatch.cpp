@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 
 #include "admin/operators/U_FundRights.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
@@ -29,6 +30,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/office/SheetReader.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -463,19 +465,23 @@ void TFundRights::btnokClick() {
                     QStringLiteral("(资产单元、组合)权限"));
         return;
     }
+    // Every ticked operator's statements and their log in one transaction: a failure leaves all of them as they
+    // were.
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     try {
-        // Every ticked operator's statements in one transaction: a failure leaves all of them as they were.
         const TWaitCursor wait(Qt::BusyCursor);
         ExecuteSQLCmd(QStringLiteral(" begin ") + sql +
                       QStringLiteral(" commit; exception when others then rollback; raise; end; "));
     } catch (const std::exception&) {
+        transaction.rollback();
         ShowWarningBox(QStringLiteral("操作") + fund + QStringLiteral("权限赋权出错！"));
         return;
     }
-    keys.send({2, 3, 1});
-    ShowInfoBox(QStringLiteral("操作") + fund + QStringLiteral("权限赋权成功"));
     for (const QString& text : FLogTexts)
         WriteOperateLog(5, QStringLiteral("操作") + fund + QStringLiteral("权限赋权"), text);
+    transaction.commit();
+    keys.send({2, 3, 1});
+    ShowInfoBox(QStringLiteral("操作") + fund + QStringLiteral("权限赋权成功"));
     refreshLayerQueries();
     resetBatchTab();
 }

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "admin/operators/U_FundRights.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"

@@ -10,7 +10,7 @@
 #include "admin/operators/OperatorExportSQL.h"
 #include "admin/operators/RightExports.h"
 #include "admin/operators/U_RolePrint.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 #include "framework/form/QMForm.h"
 
 class QListWidget;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/operators/u_UserCheck.h"
+#include "admin/operators/common/u_UserCheck.h"
 #include "common/comm/SharedHelpers.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"

@@ -8,9 +8,10 @@
 
 #include "admin/operators/OperatorStatusSQL.h"
 #include "admin/operators/UserLibraryCalls.h"
+#include "admin/operators/common/u_UserCheck.h"
 #include "admin/operators/dialog/u_UserModify.h"
 #include "admin/operators/u_ClearPass.h"
-#include "admin/operators/u_UserCheck.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -20,6 +21,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -83,18 +85,21 @@ void TFrmUserManager::btnDeleteClick() {
             return;
         if (!ConfirmBySecondOperator(QStringLiteral("注销操作员[") + text + u']'))
             return;
-        // One block: the status, the work groups and the roles change together or not at all.
+        // One block: the status, the work groups and the roles change together or not at all; and only when the
+        // user library takes the status and the log is written.
         sql = CancelOperatorSQL(number, GetBusinessDate());
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(sql);
+        SendUserStatus(text, QStringLiteral("3"));
+        WriteOperateLog(5, QStringLiteral("注销"), QStringLiteral("注销操作员:[") + text + u']');
+        transaction.commit();
     } catch (const std::exception&) {
         WriteNonEmptyLog(sql);
         ShowWarningBox(QStringLiteral("注销操作员失败！"));
         return;
     }
     SendSimpleMsg(QStringLiteral("rEsEt"));
-    SendUserStatus(text, QStringLiteral("3"));
     SysSendMsg(QStringLiteral("TOPERATOR|") + text, 3);
-    WriteOperateLog(5, QStringLiteral("注销"), QStringLiteral("注销操作员:[") + text + u']');
     reopen();
 }
 
@@ -116,21 +121,24 @@ void TFrmUserManager::setStatus(const char* word, const QString& sql, const char
     const int number = focusedNumber();
     const QString text = QString::number(number);
     const QString name = focusedField("VC_OPERATOR_NAME");
+    const QString verb = QString::fromUtf8(word);
     try {
+        // A status the user library refused is not stored, nor one whose log cannot be written.
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(sql);
-        SysSendMsg(QStringLiteral("TOPERATOR|") + text, 3);
         SendUserStatus(text, QString::fromLatin1(status));
+        WriteOperateLog(
+            5, verb, verb + QStringLiteral("操作员:用户编号:[") + text + QStringLiteral("];用户姓名:[") + name + u']');
+        transaction.commit();
+        SysSendMsg(QStringLiteral("TOPERATOR|") + text, 3);
     } catch (const std::exception&) {
         WriteNonEmptyLog(sql);
         ShowWarningBox(QString::fromUtf8(failure));
         return;
     }
-    const QString verb = QString::fromUtf8(word);
     ShowInfoBox(verb + QStringLiteral("操作员") + name + QStringLiteral("成功！"));
     reopenAt(number);
     SendSimpleMsg(QStringLiteral("rEsEt"));
-    WriteOperateLog(5, verb,
-                    verb + QStringLiteral("操作员:用户编号:[") + text + QStringLiteral("];用户姓名:[") + name + u']');
 }
 
 void TFrmUserManager::qmbtnDJClick() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "admin/operators/UserLibraryCalls.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -22,6 +23,7 @@
 #include "platform/host/HostInterface.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -143,9 +145,12 @@ bool TFrmClearPass::storePassword(const QString& code, const QString& password) 
                     QStringLiteral(" L_MODI_PASSWORD=") + QString::number(GetBusinessDate()) +
                     QStringLiteral(" Where L_OPERATOR_NO = ") + code);
     try {
+        // A password the user library refused is not stored either.
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         query.ParamByName(QStringLiteral("vc_password"))->setAsString(mavu::hashPassword(password));
         query.ExecSQL();
         SendUserPassword(code, password);
+        transaction.commit();
     } catch (const std::exception&) {
         WriteNonEmptyLog(query.SqlText());
         ShowWarningBox(QStringLiteral("修改密码失败！"));

@@ -1,6 +1,6 @@
 #include "admin/organisations/OrgMenuRightsSQL.h"
 
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/QuotedStr.h"
 

@@ -11,7 +11,7 @@
 
 #include "admin/dictionary/SysMgrDictionaryForm.h"
 #include "admin/logs/LogViewRules.h"
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"

@@ -130,5 +130,5 @@ private:
     QWidget* m_shownPage = nullptr;
 };
 
-/// Adds (mode 1, organisation -1) or modifies (mode 2) an organisation; true when it was saved.
+/// Adds (TEditMode::Add, organisation -1) or modifies (TEditMode::Modify) an organisation; true when it was saved.
 bool ShowOrganizationEditDlg(qint64 org, TEditMode mode);

@@ -14,11 +14,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/EditWorkStationForm.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/organisations/OrgMenuRightsSQL.h"
 #include "admin/organisations/OrganizationInfoEdit.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
@@ -30,6 +31,7 @@
 #include "platform/controls/WaitCursor.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -316,12 +318,14 @@ void TOrganizationInfoEditFrm::DeleteStationClick() {
     if (!AskYesNo(1, QStringLiteral("确定要删除工作站[") + station + QStringLiteral("]吗?"))) {
         return;
     }
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     ExecuteSQLCmd(
         QStringLiteral("begin delete tworkstation where vc_station_no=") + quoted + QStringLiteral(" and l_org_id = ") +
         org + QStringLiteral("; delete topstation where vc_station_no=") + quoted + QStringLiteral(" and l_org_id = ") +
         org + QStringLiteral("; commit; exception when others then rollback; raise; end; "));
     WriteOperateLog(3, QStringLiteral("删除工作站"),
                     QStringLiteral("删除工作站[") + station + QStringLiteral("],并删除所有操作员的此站点登录权限!"));
+    transaction.commit();
     m_stationModel->removeRow(row);
 }
 

@@ -367,7 +367,7 @@ void TfmRoleManage::openRightEditor(bool copy) {
         editor.FRoleId = field("l_role_id").toInt();
         const int org = field("l_org_id").toInt();
         editor.FOrgId = org == -1 ? 0 : org;
-        editor.FCheckMode = 2;
+        editor.FCheckMode = TEditMode::Check;
         editor.FInputNo = field("l_input_no").toInt();
         editor.FInputOperator = field("l_input_operator");
         editor.ShowModal();
@@ -378,14 +378,14 @@ void TfmRoleManage::openRightEditor(bool copy) {
         TFrmRightSet editor;
         editor.FRoleId = roleId().toInt();
         editor.FOrgId = editorOrg();
-        editor.FCopyMode = copy ? 1 : 0;
+        editor.FCopyMode = copy ? TEditMode::Copy : TEditMode::Modify;
         editor.ShowModal();
     } else {
         TFrmRightCheckSet_Edit editor;
         editor.FRoleId = roleId().toInt();
         editor.FOrgId = editorOrg();
-        editor.FCheckMode = 1;
-        editor.FCopyMode = copy ? 1 : 0;
+        editor.FCheckMode = TEditMode::Modify;
+        editor.FCopyMode = copy ? TEditMode::Copy : TEditMode::Modify;
         editor.FInputOperator = GetLoginOperNo();
         editor.ShowModal();
     }

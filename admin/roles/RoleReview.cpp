@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -11,6 +12,7 @@
 #include "framework/templates/core/CheckStatements.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -77,12 +79,14 @@ void runStep(const QString& sql, const QString& warning, QString& failure) {
 
 void SaveRoleRights(const QString& role, const TRoleRightsBlock& block) {
     QString failure;
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     runStep(snapshotBlock(QStringLiteral("delete TOPMENURIGHTS where l_role_id=") + CheckedNumber(role) + u';' +
                           QStringLiteral("\r\n") + block.Statements),
             QStringLiteral("保存用户信息失败!"), failure);
-    SysSendMsg(QStringLiteral("topmenurights"), 0);
     for (const QString& log : block.Logs)
         WriteOperateLog(5, QStringLiteral("修改角色权限"), log);
+    transaction.commit();
+    SysSendMsg(QStringLiteral("topmenurights"), 0);
 }
 
 void EnterRoleRights(const QString& role, const QString& operatorNo, const TRoleRightsBlock& block, QString& failure) {
@@ -120,6 +124,9 @@ TRoleApproval ApproveRoleRights(const TRoleEntry& entry, const TRoleRightsBlock&
         runStep(QStringLiteral("Update TCHECKROLE set c_right_flag='1' where c_right_flag='2' and l_role_id=") + role,
                 QStringLiteral("复核角色失败!"), failure);
         runStep(closeSnapshotsSQL(role), QStringLiteral("复核角色菜单权限失败!"), failure);
+        for (const QString& log : block.Logs)
+            WriteOperateLog(5, QStringLiteral("修改角色"), log, QStringLiteral("1"), entry.SnapshotOperator.toInt(),
+                            GetLoginOperNo().toInt());
         return true;
     });
     if (result == TClaimResult::NotClaimed)
@@ -127,9 +134,6 @@ TRoleApproval ApproveRoleRights(const TRoleEntry& entry, const TRoleRightsBlock&
     if (result == TClaimResult::Abandoned)
         return TRoleApproval::Mismatch;
     SysSendMsg(QStringLiteral("topmenurights"), 0);
-    for (const QString& log : block.Logs)
-        WriteOperateLog(5, QStringLiteral("修改角色"), log, QStringLiteral("1"), entry.SnapshotOperator.toInt(),
-                        GetLoginOperNo().toInt());
     return TRoleApproval::Approved;
 }
 

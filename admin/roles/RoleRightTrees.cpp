@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
@@ -88,8 +88,8 @@ TRoleRightDialog::~TRoleRightDialog() = default;
 
 void TRoleRightDialog::SetUp(bool withCurrent, QWidget* currentPanel) {
     const QString role = QString::number(FRoleId);
-    Panel3->setVisible(FCopyMode == 1);
-    if (FCopyMode == 1) {
+    Panel3->setVisible(FCopyMode == TEditMode::Copy);
+    if (FCopyMode == TEditMode::Copy) {
         edtSourceRole->setText(
             ExecuteSQL(QStringLiteral(" select vc_role_name from trole where l_role_id = ") + role).toString());
         QString targets = QStringLiteral("select l_role_id, vc_role_name from trole where l_role_id <> ") + role;
@@ -180,7 +180,7 @@ void TRoleRightDialog::SetTicking(bool on) {
 
 bool TRoleRightDialog::SavedRole(int& role) const {
     role = FRoleId;
-    if (FCopyMode != 1)
+    if (FCopyMode != TEditMode::Copy)
         return true;
     const QString target = fmdicRole->GetValue().trimmed();
     if (target.isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include "admin/roles/RoleRightsSQL.h"
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QAction;
 class QListWidget;
@@ -37,7 +38,8 @@ public:
 
     int FRoleId = 0;
     int FOrgId = 0;
-    int FCopyMode = 0;
+    /// TEditMode::Copy saves the ticks to the target role picked on the copy panel.
+    TEditMode FCopyMode = TEditMode::Modify;
 
     QListWidget* lbSubSystem;
     QWidget* TreePanel;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 
 // The statements and selects of role management: the role record's exclusion lists and delete, and the menu-right
 // trees of a role with the statements built from them. Role ids, organisations and operators are checked numbers;

@@ -52,7 +52,7 @@ void TFrmRightCheckSet_Edit::FormShow() {
     if (m_shown)
         return;
     m_shown = true;
-    const bool review = FCheckMode == 2;
+    const bool review = FCheckMode == TEditMode::Check;
     BitBtn1->setText(review ? QStringLiteral("复核通过") : QStringLiteral("确定"));
     btnRefuse->setVisible(review);
     SetUp(true, TreeCheckPanel);
@@ -83,7 +83,7 @@ void TFrmRightCheckSet_Edit::FormShow() {
 void TFrmRightCheckSet_Edit::BitBtn1Click() {
     if (!AskYesNo(1, QStringLiteral("保存数据吗？")))
         return;
-    if (FCheckMode == 2)
+    if (FCheckMode == TEditMode::Check)
         approve();
     else
         enter();

@@ -3,15 +3,15 @@
 #include "admin/roles/RoleReview.h"
 #include "admin/roles/RoleRightTrees.h"
 
-/// The role menu-right editor under review. Entry mode (1) stores the ticked state as the operator's snapshot
-/// and opens or renews the role's rights review entry; review mode (2) shows the entered proposal beside the
-/// current rights for a second operator, who approves ("复核通过") or refuses ("复核拒绝") it.
+/// The role menu-right editor under review. Entry (TEditMode::Modify) stores the ticked state as the operator's
+/// snapshot and opens or renews the role's rights review entry; review (TEditMode::Check) shows the entered proposal
+/// beside the current rights for a second operator, who approves ("复核通过") or refuses ("复核拒绝") it.
 class TFrmRightCheckSet_Edit : public TRoleRightDialog {
     Q_OBJECT
 public:
     explicit TFrmRightCheckSet_Edit(QWidget* owner = nullptr);
 
-    int FCheckMode = 1;
+    TEditMode FCheckMode = TEditMode::Modify;
     int FInputNo = 0;
     /// The operator whose snapshot is shown: the login operator in entry mode, the entering one in review mode.
     QString FInputOperator;

@@ -12,25 +12,17 @@
 #include "framework/templates/core/CheckStatements.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
 /// Runs `work` in a transaction, committed when it returns true, rolled back when it returns false
 /// or raises; its result.
 bool inTransaction(const std::function<bool()>& work) {
-    mavu::sql::Database& db = GetMainDatabase();
-    db.begin();
-    bool done = false;
-    try {
-        done = work();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
+    const bool done = work();
     if (done) {
-        db.commit();
-    } else {
-        db.rollback();
+        transaction.commit();
     }
     return done;
 }

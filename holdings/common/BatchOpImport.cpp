@@ -212,6 +212,7 @@ void TBatchOpImport::closeLookups() {
     m_combis.clear();
     m_markets.reset();
     m_stockholders.clear();
+    m_fundStockholders.clear();
     m_seats.clear();
     m_interCodes.clear();
 }

@@ -90,8 +90,9 @@ protected:
     /// The ids of the order-side stockholders of the fund's combi in the market (field 0 of each item of
     /// GetEntrustStockHolderList), read once a run for each combi and market.
     const QStringList& EntrustStockholders(const QString& market, int fund, int combi);
-    /// The ids of stockholder items: field 0 of each item split at "|".
-    static QStringList StockholderIds(const QStringList& accounts);
+    /// The ids of the stockholders of the fund in the market (field 0 of each item of GetStockHolderList), read
+    /// once a run for each fund and market.
+    const QStringList& FundStockholders(const QString& market, int fund);
     // ---- Checks both files share; each gives its refusal, "" when the value passes ---------------------------
     /// The fund (required, by name) and its combi (required, by name).
     QString CheckFundCombi(const QString& fundName, const QString& combiName, TBatchOpKeys& keys) const;
@@ -144,9 +145,10 @@ private:
     QHash<QString, int> m_funds;  ///< by the case-folded name, the first fund of each
     QHash<QString, int> m_combis; ///< by the fund and the case-folded name, the first combi of each
     std::unique_ptr<TQMQuery> m_markets;
-    QHash<QString, QStringList> m_stockholders; ///< by market, fund and combi, for one run
-    QHash<QString, QStringList> m_seats;        ///< the seat ids of qmGetStockHolderSeat by its arguments, for one run
-    QHash<QString, QString> m_interCodes;       ///< by report code and market, the first security's, for one run
+    QHash<QString, QStringList> m_stockholders;     ///< by market, fund and combi, for one run
+    QHash<QString, QStringList> m_fundStockholders; ///< by market and fund, for one run
+    QHash<QString, QStringList> m_seats;  ///< the seat ids of qmGetStockHolderSeat by its arguments, for one run
+    QHash<QString, QString> m_interCodes; ///< by report code and market, the first security's, for one run
     QString m_businessDate;
     std::vector<TField*> m_gridFields;
 };

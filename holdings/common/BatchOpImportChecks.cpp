@@ -1,5 +1,6 @@
 // The row checks the batch stock and futures imports share.
 #include <algorithm>
+#include <functional>
 
 #include <QDate>
 #include <QStringList>
@@ -7,6 +8,7 @@
 #include "common/comm/qmCommLog.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/BatchOpImport.h"
+#include "holdings/common/FinPubFunc.h"
 #include "holdings/common/StockLookups.h"
 #include "platform/base/Gbk.h"
 #include "platform/memtable/Tabmem.h"
@@ -20,6 +22,21 @@ QStringList firstFields(const QStringList& items) {
         fields.append(item.section(u'|', 0, 0));
     }
     return fields;
+}
+
+/// The ids kept under the key; the first time in a run, field 0 of each item `read` gives.
+const QStringList& idsOnce(QHash<QString, QStringList>& ids, const QString& key,
+                           const std::function<QStringList()>& read) {
+    auto found = ids.constFind(key);
+    if (found == ids.cend()) {
+        found = ids.insert(key, firstFields(read()));
+    }
+    return *found;
+}
+
+/// The items of a comma-separated list; none for an empty one.
+QStringList commaItems(const QString& list) {
+    return list.isEmpty() ? QStringList() : list.split(u',');
 }
 
 } // namespace
@@ -79,20 +96,19 @@ QString TBatchOpImport::CheckSecurity(const QString& market, const QString& code
     return QString();
 }
 
-QStringList TBatchOpImport::StockholderIds(const QStringList& accounts) {
-    return firstFields(accounts);
-}
-
 QString TBatchOpImport::CheckStockholder(const QString& value, const QString& market, const QStringList& ids,
                                          TBatchOpKeys& keys, bool logDefault) const {
-    const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有指定市场 ") + market +
-                         QStringLiteral(" 的交易股东");
+    // The refusal's text is made only for a refused row.
+    const auto none = [&] {
+        return QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有指定市场 ") + market +
+               QStringLiteral(" 的交易股东");
+    };
     if (!value.isEmpty()) {
         if (ids.isEmpty()) {
-            return none;
+            return none();
         }
         if (!ids.contains(value)) {
-            return none + u' ' + value;
+            return none() + u' ' + value;
         }
         keys.Stockholder = value;
         return QString();
@@ -109,32 +125,33 @@ QString TBatchOpImport::CheckStockholder(const QString& value, const QString& ma
 }
 
 const QStringList& TBatchOpImport::EntrustStockholders(const QString& market, int fund, int combi) {
-    const QString key = market + u'|' + QString::number(fund) + u'|' + QString::number(combi);
-    auto found = m_stockholders.constFind(key);
-    if (found == m_stockholders.cend()) {
-        const QString holders = GetEntrustStockHolderList(market, fund, combi, QStringLiteral(","));
-        found = m_stockholders.insert(key, holders.isEmpty() ? QStringList() : firstFields(holders.split(u',')));
-    }
-    return *found;
+    return idsOnce(m_stockholders, market + u'|' + QString::number(fund) + u'|' + QString::number(combi),
+                   [&] { return commaItems(GetEntrustStockHolderList(market, fund, combi, QStringLiteral(","))); });
+}
+
+const QStringList& TBatchOpImport::FundStockholders(const QString& market, int fund) {
+    return idsOnce(m_fundStockholders, market + u'|' + QString::number(fund), [&] {
+        QStringList accounts;
+        GetStockHolderList(accounts, market, QString::number(fund), QString());
+        return accounts;
+    });
 }
 
 QString TBatchOpImport::CheckSeat(const QString& value, const QString& market, TBatchOpKeys& keys, bool logDefault,
                                   const QString& seatPrefix) {
-    const QString key = keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi);
-    auto found = m_seats.constFind(key);
-    if (found == m_seats.cend()) {
-        const QString list = qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi);
-        found = m_seats.insert(key, list.isEmpty() ? QStringList() : firstFields(list.split(u',')));
-    }
-    const QStringList& seats = *found;
-    const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
-                         QStringLiteral(" 的席位");
+    const QStringList& seats =
+        idsOnce(m_seats, keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi),
+                [&] { return commaItems(qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi)); });
+    const auto none = [&] {
+        return QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
+               QStringLiteral(" 的席位");
+    };
     if (!value.isEmpty()) {
         if (seats.isEmpty()) {
-            return none;
+            return none();
         }
         if (!seats.contains(value)) {
-            return seatPrefix + none + QStringLiteral("代码 ") + value;
+            return seatPrefix + none() + QStringLiteral("代码 ") + value;
         }
         keys.Seat = value;
         return QString();

@@ -90,8 +90,20 @@ void TFutureBatchOpImport::ResetRecord() {
     m_record.InvestType = QStringLiteral("1");
 }
 
+void TFutureBatchOpImport::PrepareRows(int) {
+    m_contracts.clear();
+}
+
 bool TFutureBatchOpImport::CheckFutureCode(const QString& interCode) {
-    m_multiple = 0;
+    auto found = m_contracts.constFind(interCode);
+    if (found == m_contracts.cend()) {
+        found = m_contracts.insert(interCode, findContract(interCode));
+    }
+    m_multiple = found->Multiple;
+    return found->Open;
+}
+
+TFutureBatchOpImport::TContract TFutureBatchOpImport::findContract(const QString& interCode) {
     const auto contracts =
         OpenBound(QStringLiteral("select vc_inter_code, c_status, l_multiple from tfuturesinfo"), {});
     int found = 0;
@@ -106,10 +118,9 @@ bool TFutureBatchOpImport::CheckFutureCode(const QString& interCode) {
         }
     }
     if (found == 0) {
-        return false;
+        return {};
     }
-    m_multiple = contracts->RecordText(found, 2).toDouble();
-    return contracts->RecordText(found, 1) != u"3";
+    return {contracts->RecordText(found, 2).toDouble(), contracts->RecordText(found, 1) != u"3"};
 }
 
 QString TFutureBatchOpImport::CheckRow(const QStringList& row) {
@@ -153,9 +164,7 @@ QString TFutureBatchOpImport::CheckRecord(const QStringList& row) {
     if (!CheckFutureCode(keys.InterCode)) {
         return QStringLiteral("不能对已终止的期货合约记录进行操作!找不到对应的合约乘数");
     }
-    QStringList accounts;
-    GetStockHolderList(accounts, keys.Market, QString::number(keys.Fund), QString());
-    refusal = CheckStockholder(row[cHolder], row[cMarket], StockholderIds(accounts), keys, false);
+    refusal = CheckStockholder(row[cHolder], row[cMarket], FundStockholders(keys.Market, keys.Fund), keys, false);
     if (refusal.isEmpty()) {
         refusal = CheckSeat(row[cSeat], row[cMarket], keys, false, QStringLiteral(" "));
     }

@@ -37,7 +37,8 @@ public:
     explicit TFutureBatchOpImport(QObject* owner = nullptr);
 
     /// The contract of that inter code in tfuturesinfo (an exact match first, else the first whose code begins
-    /// with it, without regard to case): its multiple kept, true unless it has ended (status '3').
+    /// with it, without regard to case): its multiple kept, true unless it has ended (status '3'). Each inter code
+    /// is looked up once a run.
     bool CheckFutureCode(const QString& interCode);
     /// The record the last accepted row gave.
     const TFutureImport& Record() const { return m_record; }
@@ -49,8 +50,16 @@ protected:
     std::unique_ptr<TBatchOpImportConfigform> CreateConfig(std::uint8_t mode) override;
     QString CheckRow(const QStringList& row) override;
     QString AppendRow(TQMQuery& grid) override;
+    void PrepareRows(int headerColumns) override;
 
 private:
+    /// What CheckFutureCode finds for an inter code.
+    struct TContract {
+        double Multiple = 0;
+        bool Open = false;
+    };
+    static TContract findContract(const QString& interCode);
+
     /// The checks in the file's order; the refusal, "" for an accepted row.
     QString CheckRecord(const QStringList& row);
     QString checkAmounts(const QStringList& row, int code);
@@ -59,6 +68,7 @@ private:
     TFutureImport m_record;
     QString m_name;
     double m_multiple = 0;
+    QHash<QString, TContract> m_contracts; ///< by inter code, for one run
 };
 
 /// The file code of an operation name of the futures file ("新增开仓" 301 ... "持仓划转" 305); 0 for another.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <ctime>
 #include <initializer_list>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QDir>
@@ -26,8 +29,10 @@ namespace mavu::host {
 namespace {
 
 constexpr int kHighestLevel = 10;
-/// Log files kept open at most.
-constexpr size_t kOpenFiles = 8;
+/// The file stem of the host log (made at each use: no static object may be gone when an unload hook writes).
+QString hostStem() {
+    return u"mavu"_qs;
+}
 
 std::atomic<HostLog::Library> libraryState{HostLog::Library::Present};
 
@@ -40,29 +45,24 @@ QMutex& fileMutex() {
 
 // Dates and times are written from their numbers: Qt's formatting needs locale data that is already gone when an
 // unload hook writes.
-/// The values zero-padded to their widths (at most four digits), joined by the separators in turn.
-QString paddedFields(std::initializer_list<std::pair<int, int>> fields, std::u16string_view separators) {
-    QString text;
-    text.reserve(16);
+/// Appends the values zero-padded to their widths (at most four digits), joined by the separators in turn.
+void appendPadded(QByteArray& text, std::initializer_list<std::pair<int, int>> fields, std::string_view separators) {
     size_t n = 0;
     for (auto [value, width] : fields) {
         if (n > 0)
-            text += QChar(separators[n - 1]);
-        char16_t digits[4] = {};
+            text += separators[n - 1];
+        char digits[4] = {};
         for (int i = width - 1; i >= 0; --i, value /= 10)
-            digits[i] = char16_t(u'0' + value % 10);
-        text.append(QStringView(digits, width));
+            digits[i] = char('0' + value % 10);
+        text.append(digits, width);
         ++n;
     }
-    return text;
 }
 
 QString dayText(const QDate& day) {
-    return paddedFields({{day.year(), 4}, {day.month(), 2}, {day.day(), 2}}, u"--");
-}
-
-QString timeText(const QTime& time) {
-    return paddedFields({{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}, {time.msec(), 3}}, u"::.");
+    QByteArray text;
+    appendPadded(text, {{day.year(), 4}, {day.month(), 2}, {day.day(), 2}}, "--");
+    return QString::fromLatin1(text);
 }
 
 QString dated(const QString& stem, const QDate& day) {
@@ -82,72 +82,126 @@ std::pair<QDate, QTime> localNow() {
 
 /// One line per call: line breaks inside a text are written as "\n".
 QString oneLine(QString text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
     text.replace(u"\r\n"_qs, u"\n"_qs);
     text.replace(u'\r', u'\n');
     text.replace(u"\n"_qs, u"\\n"_qs);
     return text;
 }
 
-/// The log files open for appending, by path, so that a line costs one write instead of an open and a close.
-/// Allocated once and never freed, as the mutex; each file writes through to the system at once.
-std::map<QString, QFile*>& openFiles() {
-    static auto* files = new std::map<QString, QFile*>();
-    return *files;
+/// A log kept open for appending: its file for the host folder and day of the last line, and the descriptor
+/// every line is written to with one write(2), so that it is in the system at once and survives a crash of the
+/// process. The path is made anew only when the day or the host changes.
+struct OpenLog {
+    QString executable;
+    QDate day;
+    QString path;
+    int fd = -1;
+
+    void close() {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+/// The open logs by file stem. Allocated once and never freed, as the mutex.
+std::map<QString, OpenLog>& openLogs() {
+    static auto* logs = new std::map<QString, OpenLog>();
+    return *logs;
 }
 
-/// The open file of the path, opened (and created, readable by its owner only) when it is not; nullptr when it
-/// cannot be. A file moved aside or removed since is opened anew.
-QFile* openFile(const QString& path, bool present) {
-    std::map<QString, QFile*>& files = openFiles();
-    const auto found = files.find(path);
-    if (found != files.end()) {
-        if (present) {
-            return found->second;
-        }
-        delete found->second;
-        files.erase(found);
-    }
+/// Opens the log's file for appending, created readable by its owner only, never for a moment with the
+/// process's umask; false when it cannot be.
+bool openFile(OpenLog& log) {
     if (!QDir().mkpath(HostLog::folder()))
-        return nullptr;
-    auto file = std::make_unique<QFile>(path);
-    // A new file is created readable by its owner only, never for a moment with the process's umask.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
-                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return nullptr;
-    // A few stay open; past them the files of other days and of host folders left behind are closed.
-    if (files.size() >= kOpenFiles) {
-        for (auto& [other, open] : files)
-            delete open;
-        files.clear();
-    }
-    return files.emplace(path, file.release()).first->second;
+        return false;
+    log.fd =
+        ::open(QFile::encodeName(log.path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return log.fd >= 0;
 }
 
-/// Appends one line to the file `fileOf` names for today. With maxBytes above 0, a file that has reached it is
-/// first moved aside to the same name ending in ".1.log".
-template <typename FileOf>
-int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString& text, qint64 maxBytes) {
+/// The test hook's day, when one is set.
+std::optional<QDate>& dayOverride() {
+    static auto* day = new std::optional<QDate>();
+    return *day;
+}
+
+/// The open log of the stem, with its file for today, when it can be opened. One statx of the open descriptor
+/// tells a file removed since, which is opened anew, and the size that the maxBytes rule (above 0) compares: a
+/// file that has reached it is moved aside to the same name ending in ".1.log" and started afresh. It asks for
+/// the link count and the size alone: a file whose times were read has them set in full by its next write, which
+/// costs as much again as the write.
+OpenLog* currentLog(const QString& stem, const QDate& day, qint64 maxBytes) {
+    OpenLog& log = openLogs()[stem];
+    const QString executable = Settings::hostExecutablePath();
+    if (log.fd < 0 || log.day != day || log.executable != executable) {
+        log.close();
+        log.executable = executable;
+        log.day = day;
+        log.path = dated(stem, day);
+    }
+    struct statx status {};
+    if (log.fd >= 0 &&
+        (::statx(log.fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_SIZE, &status) != 0 || status.stx_nlink == 0))
+        log.close();
+    if (log.fd >= 0 && maxBytes > 0 && qint64(status.stx_size) >= maxBytes) {
+        log.close();
+        const QString rolled = log.path.chopped(4) + ".1.log";
+        QFile::remove(rolled);
+        QFile::rename(log.path, rolled);
+    }
+    if (log.fd < 0 && !openFile(log))
+        return nullptr;
+    return &log;
+}
+
+/// Writes the whole of the bytes; false on an error.
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+/// The line of one call in UTF-8: "hh:mm:ss.zzz", the level, the module text and the text, tab-separated.
+QByteArray lineOf(const QTime& time, int level, const QString& moduleText, const QString& text) {
+    QByteArray line;
+    line.reserve(20 + 3 * (moduleText.size() + text.size()));
+    appendPadded(line, {{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}, {time.msec(), 3}}, "::.");
+    line += '\t';
+    appendPadded(line, {{level, level < 10 ? 1 : 2}}, "");
+    line += '\t';
+    line += oneLine(moduleText).toUtf8();
+    line += '\t';
+    line += oneLine(text).toUtf8();
+    line += '\n';
+    return line;
+}
+
+/// Appends one line to the stem's file for today.
+int writeLine(const QString& stem, int level, const QString& moduleText, const QString& text, qint64 maxBytes) {
     if (level < 0 || level > kHighestLevel)
         return -1;
-    const auto [day, time] = localNow();
-    const QString path = fileOf(day);
-    const QByteArray line =
-        (timeText(time) + u'\t' + QString::number(level) + u'\t' + oneLine(moduleText) + u'\t' + oneLine(text) + u'\n')
-            .toUtf8();
+    auto [day, time] = localNow();
+    const QByteArray line = lineOf(time, level, moduleText, text);
 
     QMutexLocker lock(&fileMutex());
-    struct stat status {};
-    bool present = ::stat(QFile::encodeName(path).constData(), &status) == 0;
-    if (maxBytes > 0 && present && status.st_size >= maxBytes) {
-        const QString rolled = path.chopped(4) + ".1.log";
-        QFile::remove(rolled);
-        QFile::rename(path, rolled);
-        present = false;
-    }
-    QFile* file = openFile(path, present);
-    if (!file)
+    if (dayOverride())
+        day = *dayOverride();
+    OpenLog* log = currentLog(stem, day, maxBytes);
+    if (!log)
         return -2;
-    return file->write(line) == line.size() ? 0 : -2;
+    return writeAll(log->fd, line) ? 0 : -2;
 }
 
 } // namespace
@@ -161,7 +215,7 @@ int qmwritelog(const QString& text, const QString& moduleText, int level) {
     case HostLog::Library::Present:
         break;
     }
-    return writeLine(&HostLog::dayFile, level, moduleText, text, 0);
+    return writeLine(hostStem(), level, moduleText, text, 0);
 }
 
 void HostLog::setLibrary(Library state) {
@@ -173,7 +227,12 @@ QString HostLog::folder() {
 }
 
 QString HostLog::dayFile(const QDate& day) {
-    return dated(u"mavu"_qs, day);
+    return dated(hostStem(), day);
+}
+
+void HostLog::setDay(const std::optional<QDate>& day) {
+    QMutexLocker lock(&fileMutex());
+    dayOverride() = day;
 }
 
 TqmWriteLogEx::TqmWriteLogEx(const QString& name, int maxSizeMb)
@@ -184,7 +243,7 @@ TqmWriteLogEx::TqmWriteLogEx(const QString& name, int maxSizeMb)
 }
 
 int TqmWriteLogEx::write(int level, const QString& text) {
-    return writeLine([this](const QDate& day) { return dayFile(day); }, level, m_name, text, m_maxBytes);
+    return writeLine(m_name, level, m_name, text, m_maxBytes);
 }
 
 QString TqmWriteLogEx::dayFile(const QDate& day) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDate>
 #include <QString>
 
@@ -7,7 +9,8 @@ namespace mavu::host {
 
 /// The host's log library (qmwritelog). Lines go to one file per day in the host's log folder,
 /// <host directory>/logs/mavu_YYYY-MM-DD.log, one line per call: "hh:mm:ss.zzz <level> <module text> <text>",
-/// tab-separated, line breaks inside the text written as "\n". Thread-safe.
+/// tab-separated, line breaks inside the text written as "\n". Each line is in the file when the call returns,
+/// in the order of the calls; a file removed meanwhile is started anew. Thread-safe.
 ///
 /// The writer stores every text as given: callers must never pass a password or any other secret.
 ///
@@ -21,6 +24,8 @@ public:
     enum class Library { Present, Missing, EntryMissing };
     /// Test hook: whether qmwritelog finds its library and entry.
     static void setLibrary(Library state);
+    /// Test hook: the day whose file the lines go to instead of today's; none for today's.
+    static void setDay(const std::optional<QDate>& day);
     static QString folder();                  ///< <host directory>/logs
     static QString dayFile(const QDate& day); ///< the host log file of a day
 };

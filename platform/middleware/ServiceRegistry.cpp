@@ -6,40 +6,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
 #include "platform/dataset/QMDataBase.h"
-
-namespace {
-
-/// The transaction of one call: rolled back unless committed, also when the commit fails.
-class CallTransaction {
-public:
-    explicit CallTransaction(mavu::sql::Database& db) : m_db(db) { m_db.begin(); }
-    ~CallTransaction() {
-        if (m_open) {
-            try {
-                m_db.rollback();
-            } catch (...) {
-                // Already failing: the error that brought us here is the one reported.
-            }
-        }
-    }
-    CallTransaction(const CallTransaction&) = delete;
-    CallTransaction& operator=(const CallTransaction&) = delete;
-
-    void commit() {
-        m_db.commit();
-        m_open = false;
-    }
-    void rollback() {
-        m_open = false;
-        m_db.rollback();
-    }
-
-private:
-    mavu::sql::Database& m_db;
-    bool m_open = true;
-};
-
-} // namespace
+#include "platform/sql/TransactionGuard.h"
 
 ServiceRegistry& ServiceRegistry::instance() {
     // Allocated once and never freed: the module library unregisters its services from its unload hook,
@@ -103,7 +70,7 @@ int ServiceRegistry::dispatch(const Entry& entry, const QString& service, const 
         }
         TqmPackage out;
         ServiceContext context{service, db, mavu::Session::operatorNo(), in, out};
-        std::optional<CallTransaction> transaction;
+        std::optional<mavu::sql::TransactionGuard> transaction;
         if (!entry.readOnly)
             transaction.emplace(db);
         const int result = entry.handler(context);

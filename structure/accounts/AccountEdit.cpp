@@ -164,7 +164,7 @@ void TAccountEditForm::FormShow() {
     TQMForm::FormShow();
     m_loading = true;
     m_capitalMode = GetSysParameter(61055, false);
-    if (Mode != 2) {
+    if (Mode != TEditMode::Modify) {
         AccountId = QStringLiteral("-1");
     }
     fmFund1->Refresh();
@@ -200,7 +200,7 @@ void TAccountEditForm::FormShow() {
     } else {
         pnl3->hide();
     }
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         showModify();
     } else {
         if (m_capitalMode) {
@@ -288,7 +288,7 @@ void TAccountEditForm::loadBranches(const QString& distribution) {
 
 void TAccountEditForm::fmFcTypeChange(bool bySender) {
     const QString distribution = fmFcType->GetValue();
-    if (bySender || Mode != 2) {
+    if (bySender || Mode != TEditMode::Modify) {
         loadBranches(distribution);
     }
     fmdicbusinclass->setEnabled(true);
@@ -336,7 +336,7 @@ QString TAccountEditForm::statusWord(const QString& status) const {
     return status == u"1" ? QStringLiteral("正常") : QStringLiteral("注销");
 }
 
-int EditFundAccount(QWidget*, int mode, const QString& fundId, QString& accountId) {
+int EditFundAccount(QWidget*, TEditMode mode, const QString& fundId, QString& accountId) {
     TAccountEditForm dialog;
     dialog.FundId = fundId;
     dialog.Mode = mode;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QLabel;
 class QPushButton;
@@ -15,9 +16,10 @@ class TfmFund;
 class TfmListFrame;
 class TqmPackage;
 
-/// "基金账户": adds a fund account to a fund (mode 1) or modifies one (mode 2). With the account-based structure
-/// (61055) it is a capital account at a branch, which on adding gets its own account group and, through the
-/// services, a default asset unit and combi; otherwise a name and a status grouping some of the fund's asset units.
+/// "基金账户": adds a fund account to a fund (TEditMode::Add) or modifies one (TEditMode::Modify). With the
+/// account-based structure (61055) it is a capital account at a branch, which on adding gets its own account group and,
+/// through the services, a default asset unit and combi; otherwise a name and a status grouping some of the fund's
+/// asset units.
 class TAccountEditForm : public TQMForm {
     Q_OBJECT
 public:
@@ -25,7 +27,7 @@ public:
 
     QString FundId;
     /// 1 add, 2 modify.
-    int Mode = 1;
+    TEditMode Mode = TEditMode::Add;
     /// In and out; "-1" while an add is not saved.
     QString AccountId = QStringLiteral("-1");
     QString GroupId;
@@ -68,10 +70,10 @@ public:
     void fmDicSecuritiesBranchChange();
     bool cbbCapitalAccountValidate();
 
-    /// Adds (mode 1) or modifies (mode 2) the account's default asset unit; false after the warning.
-    bool SaveAssetUnit(int mode, const QString& assetNo);
-    /// Adds (mode 1) or modifies (mode 2) the account's default combi; false after the warning.
-    bool SaveCombi(int mode, const QString& combiNo);
+    /// Adds or modifies (by `mode`) the account's default asset unit; false after the warning.
+    bool SaveAssetUnit(TEditMode mode, const QString& assetNo);
+    /// Adds or modifies (by `mode`) the account's default combi; false after the warning.
+    bool SaveCombi(TEditMode mode, const QString& combiNo);
 
 protected:
     void FormShow() override;
@@ -107,6 +109,6 @@ private:
     bool m_loading = false;
 };
 
-/// Opens the fund account dialog modally for the fund: mode 1 adds, mode 2 modifies the account `accountId`.
+/// Opens the fund account dialog modally for the fund: Add adds, Modify modifies the account `accountId`.
 /// `accountId` gets the dialog's account id back, also on cancel; 1 on OK, else 0. `owner` is not used.
-int EditFundAccount(QWidget* owner, int mode, const QString& fundId, QString& accountId);
+int EditFundAccount(QWidget* owner, TEditMode mode, const QString& fundId, QString& accountId);

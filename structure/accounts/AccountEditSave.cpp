@@ -2,6 +2,7 @@
 // group, its default asset unit and combi through the services, and the operation log and refresh notice.
 #include <QStringList>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -19,6 +20,7 @@
 #include "platform/middleware/PackageLog.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
+#include "platform/sql/TransactionGuard.h"
 #include "structure/accounts/AccountEdit.h"
 #include "structure/accounts/AccountRequests.h"
 
@@ -48,7 +50,7 @@ QString nextValue(const char* sequence) {
 } // namespace
 
 void TAccountEditForm::btnOkClick() {
-    WriteHostLog(0, QStringLiteral("开始：") + QString::number(Mode));
+    WriteHostLog(0, QStringLiteral("开始：") + QString::number(static_cast<int>(Mode)));
     if (!ValidateControl(edtAccountName)) {
         return;
     }
@@ -62,8 +64,8 @@ void TAccountEditForm::btnOkClick() {
     if (!nameFree()) {
         return;
     }
-    WriteHostLog(0, QStringLiteral("开始：") + QString::number(Mode));
-    if (Mode == 1) {
+    WriteHostLog(0, QStringLiteral("开始：") + QString::number(static_cast<int>(Mode)));
+    if (Mode == TEditMode::Add) {
         addCapitalAccount();
     } else {
         modifyCapitalAccount();
@@ -78,7 +80,7 @@ void TAccountEditForm::saveFundAccount() {
     const QString name = edtAccountName->text();
     const QString chosen = fmAsset1->GetValue();
     const QString status = fmDicStatus->GetValue();
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         const QString id = nextValue("SeqAccountId");
         QString statements = QStringLiteral("insert into taccount (l_account_id, l_fund_id, vc_account_name, "
                                             "c_account_status) values (") +
@@ -88,11 +90,13 @@ void TAccountEditForm::saveFundAccount() {
             statements += QStringLiteral(" update tasset set l_account_id=") + id +
                           QStringLiteral(" where l_asset_id in (") + chosen + QStringLiteral(");");
         }
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(block(statements));
-        AccountId = id;
         writeLog(QStringLiteral("新增基金账户:账户序号:") + id + u',' + QStringLiteral("账户名称:") + name + u',' +
                  QStringLiteral("基金序号:") + FundId + u',' + QStringLiteral("包含单元:") + chosen + u',' +
                  QStringLiteral("账户状态:") + statusWord(status) + u'.');
+        transaction.commit();
+        AccountId = id;
     } else {
         NewAssetIds = chosen;
         QString statements;
@@ -107,11 +111,13 @@ void TAccountEditForm::saveFundAccount() {
         statements += QStringLiteral(" update taccount set vc_account_name=") + QuotedStr(name) +
                       QStringLiteral(", c_account_status=") + QuotedStr(status) +
                       QStringLiteral(" where l_account_id=") + AccountId + u';';
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(block(statements));
         writeLog(QStringLiteral("修改基金账户:账户序号:") + AccountId + u',' + QStringLiteral("账户名称:") + OldName +
                  QStringLiteral("->") + name + u',' + QStringLiteral("基金序号:") + FundId + u',' +
                  QStringLiteral("包含单元:") + OldAssetIds + QStringLiteral("->") + NewAssetIds + u',' +
                  QStringLiteral("账户状态:") + statusWord(OldStatus) + QStringLiteral("->") + statusWord(status));
+        transaction.commit();
     }
     SysSendMsg(QStringLiteral("taccount|"), 0);
     accept();
@@ -120,7 +126,7 @@ void TAccountEditForm::saveFundAccount() {
 bool TAccountEditForm::nameFree() {
     QString sql = QStringLiteral("select count(*) from taccount where vc_account_name=") +
                   QuotedStr(edtAccountName->text().trimmed());
-    if (Mode != 1) {
+    if (Mode != TEditMode::Add) {
         sql += QStringLiteral(" and l_account_id<>") + AccountId;
     }
     if (ExecuteSQL(sql + QStringLiteral(" and l_fund_id=") + FundId).toInt() >= 1) {
@@ -154,7 +160,7 @@ void TAccountEditForm::addCapitalAccount() {
     GroupId = group;
     DefaultAssetId.clear();
     DefaultCombiId.clear();
-    if (!SaveAssetUnit(1, QString()) || !SaveCombi(1, QString())) {
+    if (!SaveAssetUnit(TEditMode::Add, QString()) || !SaveCombi(TEditMode::Add, QString())) {
         undoCapitalAdd();
         return;
     }
@@ -193,13 +199,13 @@ void TAccountEditForm::modifyCapitalAccount() {
     const QString assetNo =
         ExecuteSQL(QStringLiteral("select a.vc_asset_no from tasset a where a.l_asset_id=") + DefaultAssetId)
             .toString();
-    if (!SaveAssetUnit(2, assetNo)) {
+    if (!SaveAssetUnit(TEditMode::Modify, assetNo)) {
         return;
     }
     const QString combiNo =
         ExecuteSQL(QStringLiteral("select a.VC_COMBI_NO from tcombi a where a.L_COMBI_ID=") + DefaultCombiId)
             .toString();
-    if (!SaveCombi(2, combiNo)) {
+    if (!SaveCombi(TEditMode::Modify, combiNo)) {
         return;
     }
     const QString name = edtAccountName->text();
@@ -222,12 +228,14 @@ void TAccountEditForm::modifyCapitalAccount() {
         QStringLiteral(" where l_asset_id in (select l_asset_id from tasset where l_account_id=") + AccountId +
         QStringLiteral(");");
     WriteHostLog(0, QStringLiteral("主帐户信息修改sql:") + block(statements));
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     ExecuteSQLCmd(block(statements));
     writeLog(QStringLiteral("修改资金账户:账户序号:") + AccountId + u',' + QStringLiteral("账户名称:") + OldName +
              QStringLiteral("->") + name + u',' + QStringLiteral("基金序号:") + FundId + u',' +
              QStringLiteral("分仓营业部:") + fmDicSecuritiesBranch->GetValue() + u',' + QStringLiteral("备注信息:") +
              edtMemo->text() + u',' + QStringLiteral("账户状态:") + statusWord(OldStatus) + QStringLiteral("->") +
              statusWord(status));
+    transaction.commit();
     SysSendMsg(QStringLiteral("taccount|"), 0);
     accept();
 }
@@ -245,10 +253,10 @@ void TAccountEditForm::grantDefaultRights(int layer, const QString& id, const QS
     }
 }
 
-bool TAccountEditForm::SaveAssetUnit(int mode, const QString& assetNo) {
+bool TAccountEditForm::SaveAssetUnit(TEditMode mode, const QString& assetNo) {
     QString securitiesPassword;
     QString futuresPassword;
-    if (mode == 2) {
+    if (mode == TEditMode::Modify) {
         const auto row = ExecuteSQLQuery(
             QStringLiteral("select a.vc_capital_password,a.vc_capital_password_qh from tasset a where a.l_asset_id=") +
             DefaultAssetId);
@@ -259,12 +267,12 @@ bool TAccountEditForm::SaveAssetUnit(int mode, const QString& assetNo) {
     }
     TqmPackage packet;
     buildAssetPacket(packet, assetNo, securitiesPassword, futuresPassword);
-    if (mode == 2) {
+    if (mode == TEditMode::Modify) {
         packet.Add(QStringLiteral("l_asset_id"), DefaultAssetId);
     }
     WriteHostLog(0, QStringLiteral("Package.GetText:") + LoggedPackageText(packet));
-    if (!callService(mode == 1 ? QStringLiteral("svc_asset_add") : QStringLiteral("svc_asset_modif"), packet,
-                     windowTitle(), "l_asset_id", DefaultAssetId)) {
+    if (!callService(mode == TEditMode::Add ? QStringLiteral("svc_asset_add") : QStringLiteral("svc_asset_modif"),
+                     packet, windowTitle(), "l_asset_id", DefaultAssetId)) {
         return false;
     }
     grantDefaultRights(2, DefaultAssetId, QStringLiteral("资产单元"));
@@ -272,19 +280,19 @@ bool TAccountEditForm::SaveAssetUnit(int mode, const QString& assetNo) {
     return true;
 }
 
-bool TAccountEditForm::SaveCombi(int mode, const QString& combiNo) {
+bool TAccountEditForm::SaveCombi(TEditMode mode, const QString& combiNo) {
     TqmPackage packet;
     buildCombiPacket(packet, combiNo);
-    if (mode == 2) {
+    if (mode == TEditMode::Modify) {
         packet.Add(QStringLiteral("l_combi_id"), DefaultCombiId);
         packet.Add(QStringLiteral("c_status"), QStringLiteral("1"));
     }
     WriteHostLog(0, QStringLiteral("sInParam:") + LoggedPackageText(packet));
-    if (!callService(mode == 1 ? QStringLiteral("svc_combi_add") : QStringLiteral("svc_combi_state"), packet,
-                     windowTitle(), "l_combi_id", DefaultCombiId)) {
+    if (!callService(mode == TEditMode::Add ? QStringLiteral("svc_combi_add") : QStringLiteral("svc_combi_state"),
+                     packet, windowTitle(), "l_combi_id", DefaultCombiId)) {
         return false;
     }
-    if (mode == 1) {
+    if (mode == TEditMode::Add) {
         SysSendMsg(QStringLiteral("TCombi|") + DefaultCombiId, 1);
         grantDefaultRights(3, DefaultCombiId, QStringLiteral("组合"));
     } else {

@@ -295,7 +295,7 @@ void TfrmCombiMgnt::btnAccountAddClick() {
         return;
     }
     QString id;
-    if (EditFundAccount(this, 1, CurFundId, id) == 1) {
+    if (EditFundAccount(this, TEditMode::Add, CurFundId, id) == 1) {
         refreshTo(m_levels.Account, id);
         SysSendMsg(QStringLiteral("tasset"), 0);
         SysSendMsg(QStringLiteral("tcombi"), 0);
@@ -308,7 +308,7 @@ void TfrmCombiMgnt::btnAccountModifyClick() {
         return;
     }
     QString id = CurAccountId;
-    if (EditFundAccount(this, 2, CurFundId, id) == 1) {
+    if (EditFundAccount(this, TEditMode::Modify, CurFundId, id) == 1) {
         refreshTo(m_levels.Account, id);
         SysSendMsg(QStringLiteral("tasset"), 0);
         SysSendMsg(QStringLiteral("tcombi"), 0);

@@ -2,6 +2,7 @@
 // its service, with the rights batch, the operation log and the refresh notices that follow.
 #include <QTreeWidget>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/messaging/BatchSendMsg.h"
 #include "common/messaging/SysSendMsg.h"
@@ -11,6 +12,7 @@
 #include "platform/middleware/PackEx.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
+#include "platform/sql/TransactionGuard.h"
 #include "structure/CombiMgnt.h"
 #include "structure/accounts/AccountPagesSQL.h"
 #include "structure/accounts/AccountRequests.h"
@@ -53,6 +55,7 @@ void TfrmCombiMgnt::deleteAccount(const RAccount& account) {
         return;
     }
     const QString id = QString::number(account.AccountId);
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     ExecuteSQLCmd(DeleteAccountBlock(id));
     WriteOperateLog(5, QStringLiteral("基金账户维护"),
                     QStringLiteral("删除基金账户:账户序号:") + id + u',' + QStringLiteral("账户名称:") +
@@ -60,6 +63,7 @@ void TfrmCombiMgnt::deleteAccount(const RAccount& account) {
                         QStringLiteral("账户状态:") +
                         (account.AccountStatus == u"1" ? QStringLiteral("正常") : QStringLiteral("注销")) + u'.' +
                         QStringLiteral("只删除账户信息和资产单元与账户的关联信息"));
+    transaction.commit();
     refreshTo(m_levels.Fund, CurFundId);
 }
 

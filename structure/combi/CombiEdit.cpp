@@ -22,10 +22,10 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
-#include "structure/ArrangeControls.h"
-#include "structure/AssetOptControls.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/combi/CombiEditRules.h"
+#include "structure/common/ArrangeControls.h"
+#include "structure/common/AssetOptControls.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ void TCombiEditForm::FormCreate() {
         dimension->SetDataSource([dimensions] { return SelectPairs(dimensions); });
         dimension->Refresh();
     }
-    fmFairTrade->SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    fmFairTrade->SetItems(YesNoItems());
     fmFairTrade->SetValue(GetSysParameter(20209, "").isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     if (GetSysParameter(60765, false)) {
         fmdRiskGroup->SetDataSource([sql = CombiRiskGroupSQL(GetLoginOperNo())] { return SelectPairs(sql); });
@@ -206,7 +206,7 @@ QString TCombiEditForm::assetAttribute() const {
 
 void TCombiEditForm::FormShow() {
     TQMForm::FormShow();
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         AssetId = QString::number(CombiA(CombiId.toInt()).l_asset_id);
     }
     const RAsset asset = AssetA(AssetId.toInt());
@@ -243,7 +243,7 @@ void TCombiEditForm::FormShow() {
     fmDictInvestType->Refresh();
     layoutPanel();
     fmdctFuturesInvestType->Refresh();
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         showModify();
     } else {
         showAdd();
@@ -256,8 +256,9 @@ void TCombiEditForm::layoutPanel() {
         GetSysParameter(60765, false) &&
         ExecuteSQL(QStringLiteral("select count(*) l_count from taccountgrouptype a where a.c_group_type='e'"))
                 .toInt() > 0;
-    m_hiddenTags = CombiHiddenTags({Mode == 1, GetSysParameter(40301, "0"), GetSysParameter(20209, "").isEmpty(),
-                                    GetSysParameter(60890, false), GetSysParameter(60959, false), riskGroups});
+    m_hiddenTags =
+        CombiHiddenTags({Mode == TEditMode::Add, GetSysParameter(40301, "0"), GetSysParameter(20209, "").isEmpty(),
+                         GetSysParameter(60890, false), GetSysParameter(60959, false), riskGroups});
     TArrangeSpec arrangement;
     InitArrangeSpec(arrangement);
     arrangement.HeightRows = 1;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,15 +19,15 @@ class TfmFund;
 class TfmListFrame;
 class TqmPackage;
 
-/// "组合维护": adds a combi under an asset unit (mode 1) or modifies one (mode 2). The main panel lays out its
-/// tagged fields in two columns; "确定" saves through svc_combi_add or svc_combi_state.
+/// "组合维护": adds a combi under an asset unit (TEditMode::Add) or modifies one (TEditMode::Modify). The main panel
+/// lays out its tagged fields in two columns; "确定" saves through svc_combi_add or svc_combi_state.
 class TCombiEditForm : public TQMForm {
     Q_OBJECT
 public:
     explicit TCombiEditForm(QWidget* owner = nullptr);
 
     /// 1 add, 2 modify.
-    int Mode = 1;
+    TEditMode Mode = TEditMode::Add;
     QString AssetId;
     QString FundId;
     QString CombiId;
@@ -122,4 +123,4 @@ private:
 
 /// Opens the combi dialog modally: (asset unit, empty, 1) adds, (empty, combi id, 2) modifies. 1 on OK with
 /// `combiId` the combi's id (the new one after an add), else 0.
-int EditCombi(const QString& assetId, QString& combiId, int mode);
+int EditCombi(const QString& assetId, QString& combiId, TEditMode mode);

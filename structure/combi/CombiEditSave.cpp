@@ -22,9 +22,9 @@
 #include "platform/middleware/PackageLog.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/combi/CombiEdit.h"
 #include "structure/combi/CombiEditRules.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 
@@ -51,9 +51,10 @@ void TCombiEditForm::btnOkClick() {
     }
     TqmPackage packet;
     buildPacket(packet, paramId);
-    const QString before = Mode == 2 ? logBefore() : QString();
+    const QString before = Mode == TEditMode::Modify ? logBefore() : QString();
     QString reply;
-    const QString service = Mode == 1 ? QStringLiteral("svc_combi_add") : QStringLiteral("svc_combi_state");
+    const QString service =
+        Mode == TEditMode::Add ? QStringLiteral("svc_combi_add") : QStringLiteral("svc_combi_state");
     WriteHostLog(5, LoggedPackageText(packet));
     if (Tuxedo::CallService(service, packet.GetText(), reply) < 0) {
         ShowWarningBox(windowTitle() + QStringLiteral("出错：") + reply);
@@ -61,7 +62,7 @@ void TCombiEditForm::btnOkClick() {
     }
     TqmPackage answer(reply);
     answer.GetItem(QStringLiteral("l_combi_id"), CombiId);
-    afterSave(Mode == 1 ? logAfter(true) : before + QStringLiteral(" 修改后:") + logAfter(false));
+    afterSave(Mode == TEditMode::Add ? logAfter(true) : before + QStringLiteral(" 修改后:") + logAfter(false));
 }
 
 QString TCombiEditForm::templateParamId() const {
@@ -78,7 +79,7 @@ QString TCombiEditForm::templateParamId() const {
 }
 
 bool TCombiEditForm::confirmChanges() {
-    if (Mode != 2) {
+    if (Mode != TEditMode::Modify) {
         return true;
     }
     const RCombi stored = CombiA(CombiId.toInt());
@@ -137,7 +138,7 @@ bool TCombiEditForm::uniqueNumberAndName() {
         return false;
     };
     const QString head = caption + QStringLiteral("：[") + fundName + QStringLiteral("]，");
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         if (number != OldCombiNo && numberUsed()) {
             return refuse(head + QStringLiteral("已存在组合编号：[") + number + QStringLiteral("]！请重新录入。"),
                           edtCombiNo);
@@ -190,7 +191,7 @@ void TCombiEditForm::buildPacket(TqmPackage& packet, const QString& paramId) con
     add("l_bid_combi_id", fmBidCombi->columnValue(2));
     add("l_bail_combi_id", fmZRTbidCombi->columnValue(2));
     add("vc_remark", edtMemo->text());
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         add("l_fund_id", FundId);
         add("l_asset_id", AssetId);
         add("c_combi_type", fmDictCombiClass->GetValue());
@@ -276,8 +277,8 @@ void TCombiEditForm::afterSave(const QString& logText) {
         ShowWarningBox(QString::fromUtf8(e.what()));
     }
     try {
-        WriteOperateLog(5, Mode == 1 ? QStringLiteral("新增投资组合") : QStringLiteral("修改投资组合"), logText,
-                        QStringLiteral("1"), 0, 0, true);
+        WriteOperateLog(5, Mode == TEditMode::Add ? QStringLiteral("新增投资组合") : QStringLiteral("修改投资组合"),
+                        logText, QStringLiteral("1"), 0, 0, true);
         fileRiskGroup();
     } catch (const std::exception& e) {
         ShowWarningBox(QString::fromUtf8(e.what()));
@@ -286,7 +287,7 @@ void TCombiEditForm::afterSave(const QString& logText) {
 }
 
 void TCombiEditForm::sendNotices() {
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         SysSendMsg(QStringLiteral("TCombi|") + CombiId, 3);
         SysSendMsg(QStringLiteral("tcombibaseparam"), 0);
         return;

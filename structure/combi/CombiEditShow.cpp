@@ -35,13 +35,13 @@ QString templateQuery(const char* select, const QString& combiId) {
 void TCombiEditForm::presetFundTypes() {
     const RFundInfo fund = FundInfoA(FundId.toInt());
     if (!fund.c_invest_type.trimmed().isEmpty() && !fmDictInvestType->isHidden()) {
-        if (Mode == 1) {
+        if (Mode == TEditMode::Add) {
             fmDictInvestType->SetValue(fund.c_invest_type.trimmed());
         }
         fmDictInvestType->setEnabled(false);
     }
     if (!fund.c_futures_invest_type.trimmed().isEmpty()) {
-        if (Mode == 1) {
+        if (Mode == TEditMode::Add) {
             fmdctFuturesInvestType->SetValue(fund.c_futures_invest_type.trimmed());
         }
         fmdctFuturesInvestType->setEnabled(false);
@@ -269,7 +269,7 @@ bool TCombiEditForm::edtCombiNoValidate() {
     QString sql = QStringLiteral("select count(t.l_combi_id) iCount from tcombi t,tfundinfo b where "
                                  "t.l_fund_id=b.l_fund_id and vc_combi_no = ") +
                   QuotedStr(number);
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         sql += QStringLiteral("   and t.l_combi_id <> ") + CombiId;
     }
     sql += QStringLiteral(" and b.l_org_id=") + m_envOrgId + QStringLiteral(" and b.l_dept_id =") + m_envDeptId +
@@ -303,12 +303,12 @@ bool TCombiEditForm::fmdicbusinclassValidate() {
     return true;
 }
 
-int EditCombi(const QString& assetId, QString& combiId, int mode) {
+int EditCombi(const QString& assetId, QString& combiId, TEditMode mode) {
     TCombiEditForm dialog;
     dialog.Mode = mode;
     dialog.AssetId = assetId;
     dialog.CombiId = combiId;
-    if (mode == 2) {
+    if (mode == TEditMode::Modify) {
         dialog.OldCombiNo =
             ExecuteSQL(QStringLiteral(" select vc_combi_no from tcombi where l_combi_id = ") + combiId).toString();
         dialog.OldCombiName =

@@ -13,8 +13,8 @@
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/QmEdit.h"
-#include "structure/AssetOptSQL.h"
 #include "structure/combi/CombiToolRules.h"
+#include "structure/common/AssetOptSQL.h"
 
 namespace {
 

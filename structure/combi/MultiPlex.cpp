@@ -114,7 +114,7 @@ void TfrmMultiPlex::LoadList() {
 
 void TfrmMultiPlex::btnAddClick() {
     QString id;
-    if (EditCombi(m_assetId, id, 1) != 1) {
+    if (EditCombi(m_assetId, id, TEditMode::Add) != 1) {
         return;
     }
     LoadList();
@@ -160,7 +160,7 @@ void TfrmMultiPlex::btnMultiPlexClick() {
         return;
     }
     WriteOperateLog(5, QStringLiteral("组合维护"), logText, QStringLiteral("1"), 0, 0, true);
-    if (EditCombi(QString::number(combi.l_asset_id), id, 2) == 1) {
+    if (EditCombi(QString::number(combi.l_asset_id), id, TEditMode::Modify) == 1) {
         ShowInfoBox(QStringLiteral("组合复用成功!"));
     }
 }

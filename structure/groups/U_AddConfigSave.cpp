@@ -1,6 +1,7 @@
 // The candidates of the member add dialog and what its OK writes.
 #include "structure/groups/U_AddConfig.h"
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -11,6 +12,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -57,9 +59,13 @@ QString memberKeyText(const TMemberKey& m) {
            QStringLiteral("^l_asset_id|") + num(m.Asset) + QStringLiteral("^l_basecombi_id|") + num(m.Combi);
 }
 
-bool runBlock(const QString& sql, const QString& failure) {
+/// Runs the statements and writes their operation log in one transaction; false after the message when either fails.
+bool runLoggedBlock(const QString& sql, const QString& failure, const QString& operation, const QString& log) {
     try {
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(QStringLiteral(" begin ") + sql + kBlockEnd);
+        WriteOperateLog(5, operation, log);
+        transaction.commit();
         return true;
     } catch (const MavuError& error) {
         WriteLogLine(error.message());
@@ -109,11 +115,12 @@ bool addProductMembers(const TAddMembersRequest& r, QString& locateKey) {
         log += num(m.Asset) + u',';
     }
     log.chop(1);
-    if (!runBlock(sql, QStringLiteral("添加账户组对应资产单元信息出错！"))) {
+    if (!runLoggedBlock(sql, QStringLiteral("添加账户组对应资产单元信息出错！"),
+                        r.Reviewed ? QStringLiteral("添加账户组的资产单元,[未复核]")
+                                   : QStringLiteral("添加账户组的资产单元"),
+                        log)) {
         return false;
     }
-    WriteOperateLog(
-        5, r.Reviewed ? QStringLiteral("添加账户组的资产单元,[未复核]") : QStringLiteral("添加账户组的资产单元"), log);
     ShowInfoBox(QStringLiteral("添加账户组对应资产单元信息成功！"));
     if (!r.Reviewed) {
         QList<int> funds;
@@ -197,11 +204,12 @@ bool addSharedMembers(const TAddMembersRequest& r, QString& locateKey) {
         ShowInfoBox(conflicts);
         return false;
     }
-    if (!runBlock(sql, QString())) {
+    if (!runLoggedBlock(sql, QString(),
+                        r.Reviewed ? QStringLiteral("添加账户组的组合信息,[未复核]")
+                                   : QStringLiteral("添加账户组的组合信息"),
+                        log)) {
         return false;
     }
-    WriteOperateLog(
-        5, r.Reviewed ? QStringLiteral("添加账户组的组合信息,[未复核]") : QStringLiteral("添加账户组的组合信息"), log);
     if (GetSysParameter(60276, true)) {
         for (const TMemberKey& m : r.Entries) {
             SysSendMsg(table + u'|' + num(m.Group) + u'|' + num(m.Fund) + u'|' + num(m.Asset) + u'|' + num(m.Combi), 1);

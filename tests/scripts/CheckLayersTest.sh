@@ -21,7 +21,8 @@ plants=(
     "circle in platform/sql|platform/sql: its subfolders lexer parser include each other in a circle|platform/sql/lexer platform/sql/parser platform/sql/lexer"
     "circle in a subsystem|counterparties: its subfolders groups templates include each other in a circle|counterparties/groups counterparties/templates counterparties/groups"
     "circle of three|basedata/funds: its subfolders currencies fund markets include each other in a circle|basedata/funds/currencies basedata/funds/fund basedata/funds/markets basedata/funds/currencies"
-    "circle grown from a known one|structure: its subfolders . accounts combi include each other|structure/accounts structure/combi structure/accounts"
+    "circle in the fund structure|structure: its subfolders . combi include each other in a circle|structure structure/combi structure"
+    "circle in the operators|admin/operators: its subfolders . dialog include each other in a circle|admin/operators/dialog admin/operators admin/operators/dialog"
     "circle through the folder's own files|flows: its subfolders . steps include each other in a circle|flows flows/steps flows"
     "upward include|platform/base includes platform/controls/Planted.h against folder_order[platform]|platform/base platform/controls"
 )

@@ -1,4 +1,4 @@
-#include "structure/ArrangeControls.h"
+#include "structure/common/ArrangeControls.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

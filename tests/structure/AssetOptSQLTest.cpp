@@ -1,4 +1,4 @@
-#include "structure/AssetOptSQL.h"
+#include "structure/common/AssetOptSQL.h"
 
 #include <memory>
 

@@ -64,7 +64,7 @@ protected:
     }
     static QStringList rows(const QString& sql) { return QueryRows(sql); }
     /// The dialog in a mode, shown (its set-up has run).
-    static std::unique_ptr<TfrmAssetOpt> open(int mode, const char* key) {
+    static std::unique_ptr<TfrmAssetOpt> open(TEditMode mode, const char* key) {
         auto dialog = std::make_unique<TfrmAssetOpt>();
         dialog->Mode = mode;
         dialog->Key = QString::fromLatin1(key);
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(AssetOptTest, AddingSendsTheFundIdAndKeepsTheNewIdAndLogsNoPassword) {
     bus();
-    auto dialog = open(1, "1");
+    auto dialog = open(TEditMode::Add, "1");
     EXPECT_TRUE(dialog->fmDctAssetStatus->isHidden());
     EXPECT_EQ(dialog->edtassetno->text(), QStringLiteral("F1"));
     dialog->edtAssetName->setText(QStringLiteral("新单元"));
@@ -133,7 +133,7 @@ TEST_F(AssetOptTest, AddingSendsTheFundIdAndKeepsTheNewIdAndLogsNoPassword) {
 TEST_F(AssetOptTest, ModifyingWithUnchangedAmountsSendsZeroIncrementsAndTheStoredPassword) {
     const QString stored = storeExchangePassword();
     bus();
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     EXPECT_TRUE(dialog->edtCapitalPassword1->isHidden());
     EXPECT_EQ(dialog->edtCapitalPassword1->text(), kPlaceholder);
     dialog->btnOkClick();
@@ -155,7 +155,7 @@ TEST_F(AssetOptTest, ModifyingWithUnchangedAmountsSendsZeroIncrementsAndTheStore
 TEST_F(AssetOptTest, AnEmptyPasswordInModifyModeKeepsTheStoredOneAndAsksNoCounter) {
     const QString stored = storeExchangePassword();
     bus();
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     dialog->edtCapitalPassword1->clear();
     dialog->edtCapitalPassword2->clear();
     dialog->btnOkClick();
@@ -170,7 +170,7 @@ TEST_F(AssetOptTest, ExpiringAUnitWhoseCombiHasASeatStops) {
     execute(QStringLiteral("insert into ttradeseat (l_fund_id, l_basecombi_id, vc_seat_id, c_market_no) "
                            "values (1, 111, 'S1', '1')"));
     bus();
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     dialog->fmDctAssetStatus->SetValue(QStringLiteral("2"));
     dialog->btnOkClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
@@ -181,7 +181,7 @@ TEST_F(AssetOptTest, ExpiringAUnitWhoseCombiHasASeatStops) {
 
 TEST_F(AssetOptTest, FreezingAfterYesFreezesTheValidCombis) {
     bus();
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     dialog->fmDctAssetStatus->SetValue(QStringLiteral("3"));
     m_ui.pushAnswer(6);
     dialog->btnOkClick();
@@ -192,7 +192,7 @@ TEST_F(AssetOptTest, FreezingAfterYesFreezesTheValidCombis) {
 }
 
 TEST_F(AssetOptTest, HiddenFieldsCloseUpInTwoColumns) {
-    auto dialog = open(1, "1");
+    auto dialog = open(TEditMode::Add, "1");
     const QStringList hidden = dialog->HiddenTags().split(u',');
     EXPECT_TRUE(hidden.contains(QStringLiteral("7")));
     EXPECT_TRUE(hidden.contains(QStringLiteral("8")));
@@ -210,7 +210,7 @@ TEST_F(AssetOptTest, HiddenFieldsCloseUpInTwoColumns) {
 TEST_F(AssetOptTest, ASecondMarginUnitInAFundIsRefused) {
     execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_name, c_credit_asset) "
                            "values (12, 1, '孖展单元', 'C')"));
-    auto dialog = open(1, "1");
+    auto dialog = open(TEditMode::Add, "1");
     dialog->fmdicCredit->SetValue(QStringLiteral("C"));
     EXPECT_FALSE(dialog->fmdicCreditValidate());
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("系统暂不支持1个产品下维护多个孖展资产单元")));
@@ -222,7 +222,7 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
                            "values (7, 'BK7', '托管银行', '1', 'CN')"));
     bus();
     {
-        auto dialog = open(2, "11");
+        auto dialog = open(TEditMode::Modify, "11");
         EXPECT_TRUE(dialog->pgcBase->isTabVisible(dialog->pgcBase->indexOf(dialog->tsMarginAsset)));
         dialog->fmDicCurrency->SetValue(QStringLiteral("USD"));
         dialog->cmbType->setValueAsString(QStringLiteral("2"));
@@ -246,7 +246,7 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
     const QString cashRows = QStringLiteral("select vc_currency_no, l_fund_id, en_ratio, en_futures_prepare from "
                                             "tassetday where l_asset_id = 11 order by 1");
     EXPECT_EQ(rows(cashRows), QStringList({"CNY|1|10|100"}));
-    auto again = open(2, "11");
+    auto again = open(TEditMode::Modify, "11");
     EXPECT_DOUBLE_EQ(again->edtMarginRate->GetAsFloat(), 12.5);
     again->btnOkClick();
     ASSERT_EQ(again->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
@@ -258,7 +258,7 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
 TEST_F(AssetOptTest, FurtherSubAccountsAreSentWithTheUnitAndTheirCapitalAccountsWrittenAfterTheSave) {
     setParameter(60549, "1");
     bus();
-    auto dialog = open(1, "1");
+    auto dialog = open(TEditMode::Add, "1");
     dialog->edtAssetName->setText(QStringLiteral("分仓单元"));
     TfmFCSet* frame = dialog->fmFCSet;
     addBranchAccount(frame);
@@ -285,7 +285,7 @@ TEST_F(AssetOptTest, AFailingCapitalAccountBlockSaysSoAndWritesNoAccount) {
     setParameter(60549, "1");
     bus();
     testsupport::RefuseWrites("tyybzjzhxx");
-    auto dialog = open(1, "1");
+    auto dialog = open(TEditMode::Add, "1");
     dialog->edtAssetName->setText(QStringLiteral("分仓单元"));
     addBranchAccount(dialog->fmFCSet);
     dialog->btnOkClick();
@@ -303,7 +303,7 @@ TEST_F(AssetOptTest, AFailingCapitalAccountBlockSaysSoAndWritesNoAccount) {
 TEST_F(AssetOptTest, CancellingLeavesNoBranchCapitalAccount) {
     setParameter(60549, "1");
     {
-        auto dialog = open(1, "1");
+        auto dialog = open(TEditMode::Add, "1");
         TfmFCSet* frame = dialog->fmFCSet;
         frame->btnAddClick();
         frame->fmDicFCType->SetValue(QStringLiteral("3"));
@@ -320,7 +320,7 @@ TEST_F(AssetOptTest, CapitalAccountsBringTheirPasswordAndCurrencyOrAreRefusedWhe
     execute(QStringLiteral("update tmavucounteraccountinfo set vc_catital_passowrd = ") +
             QuotedStr(qmEncryptEx(4, QString(), QStringLiteral("pw"), 2)) +
             QStringLiteral(" where vc_capital_account = '8002'"));
-    auto dialog = open(1, "1");
+    auto dialog = open(TEditMode::Add, "1");
     chooseExchangeAccount(*dialog, "1", "8001");
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("该资金账号'8001'已有资产单元绑定！请重新输入！")));
     EXPECT_TRUE(dialog->cbbCapitalAccount->currentText().isEmpty());
@@ -350,7 +350,7 @@ TEST_F(AssetOptTest, ANewDerivativePasswordIsChangedAtTheFuturesCounterBeforeThe
     setParameter(61061, "1");
     m_bus =
         std::make_unique<TRecordingBus>(QStringList{QStringLiteral("svc_asset_modif"), QStringLiteral("svc_ctp_qry")});
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     dialog->edtFuturePassword1->setText(QStringLiteral("new456"));
     dialog->edtFuturePassword2->setText(QStringLiteral("new456"));
     dialog->btnOkClick();
@@ -374,7 +374,7 @@ TEST_F(AssetOptTest, AFailedSaveAfterACounterChangeSaysThatTheCounterPasswordCha
         reply = QStringLiteral("服务忙");
         return -1;
     });
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     dialog->edtFuturePassword1->setText(QStringLiteral("new456"));
     dialog->edtFuturePassword2->setText(QStringLiteral("new456"));
     dialog->btnOkClick();
@@ -398,7 +398,7 @@ TEST_F(AssetOptTest, FastTradingOfTheOtherUnitsOnTheAccountFollowsOnlyAfterTheSa
                 return -1;
             });
         }
-        auto dialog = open(2, "11");
+        auto dialog = open(TEditMode::Modify, "11");
         dialog->fmc_rqn_trade->SetValue(QStringLiteral("1"));
         m_ui.pushAnswer(6);
         dialog->btnOkClick();
@@ -412,7 +412,7 @@ TEST_F(AssetOptTest, FastTradingOfTheOtherUnitsOnTheAccountFollowsOnlyAfterTheSa
 
 TEST_F(AssetOptTest, WithoutTheEditRightOnlyTheCapitalAccountStaysOpen) {
     execute(QStringLiteral("update topmenurights set vc_menu_rights = 'D' where vc_menu_no = '1502'"));
-    auto dialog = open(2, "11");
+    auto dialog = open(TEditMode::Modify, "11");
     EXPECT_FALSE(dialog->edtAssetName->isEnabled());
     EXPECT_FALSE(dialog->fmDicSecuritiesBranch->isEnabled());
     EXPECT_TRUE(dialog->cbbCapitalAccount->isEnabled());

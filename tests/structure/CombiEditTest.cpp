@@ -39,12 +39,12 @@ protected:
         HoldingsFixture::TearDown();
     }
 
-    static std::unique_ptr<TCombiEditForm> open(int mode, const char* asset, const char* combi) {
+    static std::unique_ptr<TCombiEditForm> open(TEditMode mode, const char* asset, const char* combi) {
         auto dialog = std::make_unique<TCombiEditForm>();
         dialog->Mode = mode;
         dialog->AssetId = QString::fromLatin1(asset);
         dialog->CombiId = QString::fromLatin1(combi);
-        if (mode == 2) {
+        if (mode == TEditMode::Modify) {
             dialog->OldCombiNo =
                 QueryRows(QStringLiteral("select vc_combi_no from tcombi where l_combi_id = ") + dialog->CombiId)
                     .value(0);
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(CombiEditTest, AddingSendsTheRatioAsAFractionAndAnnouncesTheNewCombiAndItsRights) {
-    auto dialog = open(1, "11", "");
+    auto dialog = open(TEditMode::Add, "11", "");
     EXPECT_TRUE(dialog->fmDictStatus->isHidden());
     EXPECT_TRUE(dialog->fmDictInvestType->isHidden());
     EXPECT_EQ(dialog->edtCombiNo->text(), QStringLiteral("A11"));
@@ -96,7 +96,7 @@ TEST_F(CombiEditTest, AddingSendsTheRatioAsAFractionAndAnnouncesTheNewCombiAndIt
 TEST_F(CombiEditTest, AFailingRiskGroupBlockKeepsTheCombiOutOfTheGroupAndSaysSo) {
     ExecuteSQLCmd(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (60765, '1')"));
     testsupport::RefuseWrites("tgroupfundcombi");
-    auto dialog = open(1, "11", "");
+    auto dialog = open(TEditMode::Add, "11", "");
     dialog->edtCombiNo->setText(QStringLiteral("N1"));
     dialog->edtCombiName->setText(QStringLiteral("新组合"));
     dialog->fmDictCombiClass->SetValue(QStringLiteral("1"));
@@ -123,7 +123,7 @@ TEST_F(CombiEditTest, ANumberUsedInTheOrganisationAndDepartmentIsRefusedWhenTheF
     } cases[] = {{"1", "C111", true}, {"1", "N9", false}, {"2", "C111", false}};
     for (const Case& c : cases) {
         qputenv("l_org_id", c.org);
-        auto dialog = open(1, "11", "");
+        auto dialog = open(TEditMode::Add, "11", "");
         dialog->edtCombiNo->setText(QString::fromLatin1(c.number));
         EXPECT_EQ(dialog->edtCombiNoValidate(), !c.refused) << c.org << c.number;
         if (c.refused) {
@@ -145,7 +145,7 @@ TEST_F(CombiEditTest, UsedNumbersAndNamesOfTheFundAreRefusedOnSave) {
         {"C111", "自有模板组合", "基金：[成长基金]，组合：[自有模板组合]已经存在！请重新录入。"},
     };
     for (const Case& c : cases) {
-        auto dialog = open(1, "11", "");
+        auto dialog = open(TEditMode::Add, "11", "");
         dialog->edtCombiNo->setText(QString::fromLatin1(c.number));
         dialog->edtCombiName->setText(QString::fromUtf8(c.name));
         dialog->fmDictCombiClass->SetValue(QStringLiteral("1"));
@@ -166,7 +166,7 @@ TEST_F(CombiEditTest, OnlyAClassChangeFromTwoToOneAsks) {
     } cases[] = {{"111", "1", 1}, {"113", "2", 0}, {"111", "2", 0}};
     for (const Case& c : cases) {
         const size_t before = m_ui.boxes().size();
-        auto dialog = open(2, "", c.combi);
+        auto dialog = open(TEditMode::Modify, "", c.combi);
         dialog->fmDictCombiClass->SetValue(QString::fromLatin1(c.newClass));
         m_ui.pushAnswer(6);
         dialog->btnOkClick();
@@ -176,7 +176,7 @@ TEST_F(CombiEditTest, OnlyAClassChangeFromTwoToOneAsks) {
 }
 
 TEST_F(CombiEditTest, ExpiringACombiWithATradingSeatIsRefusedBeforeAnyQuestion) {
-    auto dialog = open(2, "", "113");
+    auto dialog = open(TEditMode::Modify, "", "113");
     dialog->fmDictStatus->SetValue(QStringLiteral("2"));
     dialog->btnOkClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
@@ -186,7 +186,7 @@ TEST_F(CombiEditTest, ExpiringACombiWithATradingSeatIsRefusedBeforeAnyQuestion) 
 }
 
 TEST_F(CombiEditTest, ModifyingLoadsTheCombiAndLogsItBeforeAndAfter) {
-    auto dialog = open(2, "", "111");
+    auto dialog = open(TEditMode::Modify, "", "111");
     EXPECT_EQ(dialog->edtCombiNo->text(), QStringLiteral("C111"));
     EXPECT_EQ(dialog->edtFundValueRatio->GetAsFloat(), 25.0);
     EXPECT_FALSE(dialog->fmDictStatus->isHidden());

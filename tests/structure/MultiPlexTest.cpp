@@ -84,7 +84,7 @@ TEST_F(MultiPlexTest, ReusingClearsThePositionsLogsAndOpensTheCombiDialog) {
     QString opened;
     m_ui.pushDialog([&opened](QDialog& shown) {
         auto& edit = static_cast<TCombiEditForm&>(shown);
-        opened = edit.CombiId + u'|' + QString::number(edit.Mode);
+        opened = edit.CombiId + u'|' + QString::number(static_cast<int>(edit.Mode));
         edit.reject();
     });
     dialog.btnMultiPlexClick();

@@ -11,6 +11,7 @@
 
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/OperatorRightsSQL.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
@@ -19,6 +20,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -190,6 +192,7 @@ void TfrmWorkStation::BitBtn11Click() {
     }
     const bool modify = !m_loadedNo.isEmpty();
     const QString statements = modify ? modifyStatements(number) : addStatement(number);
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     ExecuteSQLCmd(QStringLiteral(" begin ") + statements + QStringLiteral(" commit; ") +
                   QStringLiteral(" exception when others then rollback; ") + QStringLiteral(" raise; ") +
                   QStringLiteral(" end; "));
@@ -200,6 +203,7 @@ void TfrmWorkStation::BitBtn11Click() {
     else
         WriteOperateLog(3, QStringLiteral("新增工作站"),
                         QStringLiteral("新增工作站[") + stationNo + QStringLiteral("]!"));
+    transaction.commit();
     emit stationSaved(stationNo);
     accept();
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/VTreePublic.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
 
 // The operator dialog's account-group-type and business right tabs: their selects, the tick rules of their trees

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
 
 // The operator dialog's menu tab: the selects of its trees and the statements of the save. The operator number

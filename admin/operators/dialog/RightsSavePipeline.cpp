@@ -2,11 +2,13 @@
 
 #include <QTime>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/BatchSendMsg.h"
 #include "common/messaging/SysSendMsg.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/middleware/PackEx.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void sendNotice(const TRightsNotice& notice) {
 void TRightsSavePipeline::run(const QString& word) const {
     const QString sql = statements();
     WriteHostLog(5, QStringLiteral("修改人员信息的全部SQL：") + sql);
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     if (!sql.trimmed().isEmpty()) {
         ExecuteSQLCmd(QStringLiteral(" begin ") + sql +
                       QStringLiteral(" commit; exception when others then rollback; raise; end; "));
@@ -66,6 +69,7 @@ void TRightsSavePipeline::run(const QString& word) const {
         for (const QString& text : step.Logs)
             WriteOperateLog(5, word, text);
     }
+    transaction.commit();
     for (const TRightsStep& step : m_steps) {
         for (const TRightsNotice& notice : step.Notices)
             sendNotice(notice);

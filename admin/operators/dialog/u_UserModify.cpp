@@ -174,11 +174,9 @@ void TFrmUserModify::buildGeneralTab() {
     fmDicFundRights = dictionary(p, "fmDicFundRights", "新增@JJ@默认赋值权限:", 60011, true);
     fmDicFundRights->SetSeparatorMode(0);
     fmDicFundRights->setToolTip(QStringLiteral("新增@JJ@时根据控制模式默认赋权限,不选择代表有123权限"));
-    fmDicCombiRights = fixedList(
-        p, "fmDicCombiRights", "新增@ZH@默认\n按资产单元权限赋权: ", {QStringLiteral("0|否"), QStringLiteral("1|是")});
+    fmDicCombiRights = fixedList(p, "fmDicCombiRights", "新增@ZH@默认\n按资产单元权限赋权: ", YesNoItems());
     fmdicc_CARightAddbyF =
-        fixedList(p, "fmdicc_CARightAddbyF",
-                  "赋予@JJ@权限时同步赋\n予@ZH@和资产单元权限:", {QStringLiteral("0|否"), QStringLiteral("1|是")});
+        fixedList(p, "fmdicc_CARightAddbyF", "赋予@JJ@权限时同步赋\n予@ZH@和资产单元权限:", YesNoItems());
     fmDicAddStockpoolRights =
         fixedList(p, "fmDicAddStockpoolRights",
                   "新增证券池默认权限:", {QStringLiteral("1|增删改"), QStringLiteral("2|查询")}, true);

@@ -7,13 +7,14 @@
 #include <QPointer>
 #include <QString>
 
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/VTreePublic.h"
 #include "admin/operators/dialog/FundRightSQL.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
 #include "admin/operators/dialog/StockPoolSQL.h"
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QAction;
 class QCheckBox;
@@ -299,7 +300,7 @@ private:
     TRightsStep groupStep() const;
     TRightsStep busiStep() const;
     void resetForNextOperator();
-    void SyncUserInfo(int mode);
+    void SyncUserInfo(TEditMode mode);
 
     // Lists.
     std::vector<TTimeWindow> timeWindows() const;

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/FlatRightsSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
 #include "common/syspublic/SysPublic.h"

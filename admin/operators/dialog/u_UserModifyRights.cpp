@@ -224,7 +224,7 @@ void TFrmUserModify::resetForNextOperator() {
     activateGeneral(qmedtoperid);
 }
 
-void TFrmUserModify::SyncUserInfo(int mode) {
+void TFrmUserModify::SyncUserInfo(TEditMode mode) {
     if (!GetSysParameter(60583, false))
         return;
     mavu::host::UserLibrary* library = mavu::host::UserLibrary::loaded();
@@ -253,7 +253,7 @@ void TFrmUserModify::SyncUserInfo(int mode) {
     info.LoginType = fmdicLoginType->GetValue();
     info.TellerCode = edtTellerCode->text();
     try {
-        library->SetUserInfo(info, mode);
+        library->SetUserInfo(info, static_cast<int>(mode));
     } catch (const std::exception& error) {
         ShowInfoBox(QStringLiteral("同步资金清算系统错误") + QString::fromUtf8(error.what()));
     }

@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "admin/operators/OperatorRules.h"
-#include "admin/operators/SecondOperatorCheck.h"
+#include "admin/operators/common/OperatorRules.h"
+#include "admin/operators/common/SecondOperatorCheck.h"
+#include "admin/operators/common/u_UserCheck.h"
 #include "admin/operators/dialog/OperatorRecordSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
-#include "admin/operators/u_UserCheck.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -24,6 +25,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -174,20 +176,23 @@ void TFrmUserModify::saveAddition() {
     TQMQuery insert;
     insert.setDatabaseName(GetMainDatabaseName());
     insert.SQL().Add(OperatorInsertSQL(code, recordValues()));
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     try {
         insert.ParamByName(QStringLiteral("vc_password"))
             ->setAsString(mavu::hashPassword(GetDefaultOperatorPassword()));
         insert.ExecSQL();
     } catch (const std::exception&) {
+        transaction.rollback();
         WriteNonEmptyLog(insert.SqlText());
         ShowInfoBox(QStringLiteral("新增操作员信息出错!"));
         return;
     }
     m_code = code;
+    WriteOperateLog(5, QStringLiteral("新增操作员信息"), additionLog());
+    transaction.commit();
     const QString text = QString::number(code);
     SysSendMsg(QStringLiteral("TOPERATOR|") + text, 1);
-    SyncUserInfo(1);
-    WriteOperateLog(5, QStringLiteral("新增操作员信息"), additionLog());
+    SyncUserInfo(TEditMode::Add);
     if (!saveRights(QStringLiteral("新增操作员")))
         return;
     resetForNextOperator();
@@ -199,19 +204,22 @@ void TFrmUserModify::saveModification() {
     if (!checkModification())
         return;
     const QString sql = OperatorUpdateSQL(m_code, recordValues());
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     try {
         ExecuteSQLCmd(sql);
     } catch (const std::exception&) {
+        transaction.rollback();
         WriteNonEmptyLog(sql);
         ShowInfoBox(QStringLiteral("修改操作员信息出错!"));
         return;
     }
-    SysSendMsg(QStringLiteral("TOPERATOR|") + QString::number(m_code), 3);
     const QString log = modificationLog();
     if (!log.isEmpty())
         WriteOperateLog(5, QStringLiteral("修改操作员信息"), log);
+    transaction.commit();
+    SysSendMsg(QStringLiteral("TOPERATOR|") + QString::number(m_code), 3);
     FSaved = true;
-    SyncUserInfo(2);
+    SyncUserInfo(TEditMode::Modify);
     const bool saved = saveRights(QStringLiteral("修改操作员"));
     accept();
     if (saved)

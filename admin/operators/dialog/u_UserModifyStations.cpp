@@ -5,12 +5,14 @@
 #include "admin/operators/dialog/EditWorkStationForm.h"
 #include "admin/operators/dialog/StationFilterModel.h"
 #include "admin/operators/dialog/u_UserModify.h"
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/sql/TransactionGuard.h"
 
 void TFrmUserModify::btnSearchStationClick() {
     const bool from = dtLastLoginTime->Checked();
@@ -89,6 +91,7 @@ void TFrmUserModify::N4Click() {
     }
     if (!AskYesNo(1, QStringLiteral("确定要删除工作站[") + station + QStringLiteral("]吗?")))
         return;
+    mavu::sql::TransactionGuard transaction(GetMainDatabase());
     ExecuteSQLCmd(QStringLiteral("begin") + QStringLiteral(" delete tworkstation where vc_station_no=") + quoted +
                       QStringLiteral(" and l_org_id = ") + org + u';' +
                       QStringLiteral(" delete topstation where vc_station_no=") + quoted +
@@ -97,6 +100,7 @@ void TFrmUserModify::N4Click() {
                   20);
     WriteOperateLog(3, QStringLiteral("删除工作站"),
                     QStringLiteral("删除工作站[") + station + QStringLiteral("],并删除所有操作员的此站点登录权限!"));
+    transaction.commit();
     const QModelIndex current = gridStation->currentIndex();
     m_stationModel->removeRow(m_stationFilter->mapToSource(current).row());
     m_stationsAsLoaded.remove(station);

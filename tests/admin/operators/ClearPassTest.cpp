@@ -1,5 +1,6 @@
 #include "admin/operators/u_ClearPass.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include <QProcessEnvironment>
@@ -23,8 +24,11 @@ public:
     }
     void SetUserPassWord(const QString& operatorNo, const QString& password) override {
         calls.append(QStringLiteral("SetUserPassWord|") + operatorNo + u'|' + password);
+        if (refusePasswords)
+            throw std::runtime_error("password refused");
     }
     QStringList calls;
+    bool refusePasswords = false;
 };
 
 /// Records the operators whose login password changed.
@@ -85,6 +89,16 @@ TEST_F(ClearPassTest, StoresAVerifiableHashForcesAChangeAndTellsTheUserLibrary) 
     EXPECT_EQ(m_ui.boxTexts(), QStringList(QStringLiteral("密码修改成功")));
     EXPECT_EQ(logRows(), QStringList(QStringLiteral("1001|重置密码|重置15密码")));
     EXPECT_TRUE(m_host.changed.empty());
+}
+
+TEST_F(ClearPassTest, APasswordTheUserLibraryRefusesIsNotStored) {
+    const QString before = stored(15);
+    m_library.refusePasswords = true;
+    EXPECT_FALSE(reset("15", "abc123", "abc123"));
+    EXPECT_EQ(m_library.calls, QStringList(QStringLiteral("SetUserPassWord|15|abc123")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList(QStringLiteral("修改密码失败！")));
+    EXPECT_EQ(stored(15), before);
+    EXPECT_TRUE(logRows().isEmpty());
 }
 
 TEST_F(ClearPassTest, WithoutTheParameterTheUserLibraryIsNotCalled) {

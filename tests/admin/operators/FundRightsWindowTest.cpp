@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "admin/operators/U_FundRights.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "import/Import.h"
 #include "platform/base/Gbk.h"
 #include "platform/controls/PickerFrames.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "admin/operators/MenuRightTree.h"
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/MenuRightTree.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

@@ -1,4 +1,4 @@
-#include "admin/operators/OperatorRules.h"
+#include "admin/operators/common/OperatorRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "admin/operators/u_UserCheck.h"
+#include "admin/operators/common/u_UserCheck.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,7 @@
 
 #include <QDateTime>
 
-#include "admin/operators/SecondOperatorCheck.h"
+#include "admin/operators/common/SecondOperatorCheck.h"
 #include "platform/auth/TryThrottle.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/sql/Database.h"

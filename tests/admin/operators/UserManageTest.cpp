@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,9 +33,12 @@ class StatusRecorder : public mavu::host::UserLibrary {
 public:
     void SetUserStatus(const QString& operatorNo, const QString& status) override {
         calls.append(operatorNo + u'|' + status);
+        if (refuse)
+            throw std::runtime_error("status refused");
     }
     void SetUserPassWord(const QString&, const QString&) override {}
     QStringList calls;
+    bool refuse = false;
 };
 
 class UserManageTest : public OperatorsFixture {
@@ -169,6 +173,18 @@ TEST_F(UserManageTest, AFailingRoleDeleteLeavesTheOperatorAsHeWas) {
     EXPECT_TRUE(m_library.calls.isEmpty());
 }
 
+TEST_F(UserManageTest, ACancelWhoseLogCannotBeWrittenLeavesTheOperatorAsHeWas) {
+    execute(QStringLiteral("insert into toprolerights (l_operator_no, l_role_id) values (151, 7)"));
+    TFrmUserManager& window = open();
+    focus(151);
+    testsupport::refuse(database(), {.table = "tsystemlog", .write = testsupport::Write::Insert});
+    window.btnDeleteClick();
+    EXPECT_EQ(operatorRow(151), QStringLiteral("1|0|"));
+    EXPECT_EQ(rows(QStringLiteral("select l_role_id from toprolerights where l_operator_no = 151")),
+              QStringList(QStringLiteral("7")));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "注销操作员失败！"}));
+}
+
 TEST_F(UserManageTest, AnsweringNoOrAnInstructionDirectorCancelsNothing) {
     execute(QStringLiteral("insert into tinstructiondirector (l_serial_no, l_direct_operator, l_temp_operator) "
                            "values (1, 16, 151)"));
@@ -217,6 +233,20 @@ TEST_F(UserManageTest, FreezingANormalOperator) {
     EXPECT_EQ(operatorRow(15), QStringLiteral("2|0|"));
     EXPECT_EQ(m_ui.boxTexts(), (QStringList{"真的冻结操作员：复核员？", "冻结操作员复核员成功！"}));
     EXPECT_EQ(logRows(), QStringList(QStringLiteral("1001|冻结|冻结操作员:用户编号:[15];用户姓名:[复核员]")));
+}
+
+TEST_F(UserManageTest, AStatusTheUserLibraryRefusesIsNotStored) {
+    setParameter(60583, QStringLiteral("1"));
+    m_library.refuse = true;
+    TRecordingBus bus;
+    TFrmUserManager& window = open();
+    focus(15);
+    window.qmbtnDJClick();
+    EXPECT_EQ(m_library.calls, QStringList(QStringLiteral("15|2")));
+    EXPECT_EQ(operatorRow(15), QStringLiteral("1|0|"));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"真的冻结操作员：复核员？", "冻结操作员失败！"}));
+    EXPECT_TRUE(logRows().isEmpty());
+    EXPECT_TRUE(bus.notices().isEmpty());
 }
 
 TEST_F(UserManageTest, AStatusChangeAnnouncesTheOperatorsRowAndTheRightsReset) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "admin/operators/VTreePublicView.h"
+#include "admin/operators/common/VTreePublicView.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "tests/admin/operators/UserModifyFixture.h"

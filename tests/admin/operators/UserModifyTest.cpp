@@ -67,6 +67,20 @@ TEST_F(UserModifyTest, ChangingOnlyTheDepartmentLogsTheDepartmentPartAlone) {
     EXPECT_TRUE(m_bus.notices().contains(QStringLiteral("TOPERATOR|15:3"))) << m_bus.notices().join(u' ').toStdString();
 }
 
+TEST_F(UserModifyTest, AModificationWhoseLogCannotBeWrittenLeavesTheOperatorAsItWas) {
+    setParameter(61068, QStringLiteral("1"));
+    refuseInserts("tsystemlog");
+    withDialog(15, false, QStringLiteral("2"), [](TFrmUserModify& dialog) {
+        dialog.fmdctnrydept->SetValue(QStringLiteral("22"));
+        EXPECT_THROW(dialog.qmbtnokClick(), std::exception);
+    });
+    EXPECT_FALSE(m_saved);
+    EXPECT_EQ(rows(QStringLiteral("select l_dept_id from toperator where l_operator_no = 15")),
+              QStringList{QStringLiteral("21")});
+    EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("人员修改成功!")));
+    EXPECT_FALSE(m_bus.notices().contains(QStringLiteral("TOPERATOR|15:3")));
+}
+
 TEST_F(UserModifyTest, ASaveWithoutChangesWritesNoOperatorRowButRewritesTheLoadedTabs) {
     execute(QStringLiteral("update toptimecontrol set l_end_date = 5 where l_operator_no = 15"));
     withDialog(15, false, QStringLiteral("2"), [](TFrmUserModify& dialog) { dialog.qmbtnokClick(); });

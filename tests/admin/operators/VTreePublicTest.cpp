@@ -1,4 +1,4 @@
-#include "admin/operators/VTreePublic.h"
+#include "admin/operators/common/VTreePublic.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 #include "admin/dictionary/SysMgrDictionaryForm.h"
 #include "admin/dictionary/SysMgrEditDictionary.h"
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 #include "admin/organisations/OrgMenuRightsSQL.h"
 #include "admin/organisations/OrganizationInfoEdit.h"
 #include "platform/base/PasswordHash.h"

@@ -66,7 +66,7 @@ protected:
     static inline bool m_visible = false;
 };
 
-TEST_F(RoleRightEditorTest, TheSaveReplacesTheRoleRightsAndLogsEachChangedMenuAfterTheCommit) {
+TEST_F(RoleRightEditorTest, TheSaveReplacesTheRoleRightsAndLogsEachChangedMenuInItsTransaction) {
     auto form = open();
     select(*form->fmRoleManage, QStringLiteral("4"));
     withEditor<TFrmRightSet>(
@@ -85,6 +85,24 @@ TEST_F(RoleRightEditorTest, TheSaveReplacesTheRoleRightsAndLogsEachChangedMenuAf
                   QStringLiteral("修改角色权限|修改角色:4,增加菜单权限:菜单编号：3101,菜单名称：基金信息.")}));
     EXPECT_EQ(notices(), QStringList{QStringLiteral("topmenurights:0")});
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("数据保存成功!")));
+}
+
+TEST_F(RoleRightEditorTest, ASaveWhoseLogCannotBeWrittenKeepsTheRoleRightsAndSaysSo) {
+    auto form = open();
+    select(*form->fmRoleManage, QStringLiteral("4"));
+    const QStringList before = rightsOf(4);
+    testsupport::refuse(database(), {.table = "tsystemlog", .write = testsupport::Write::Insert});
+    withEditor<TFrmRightSet>(
+        [](TFrmRightSet& editor) {
+            click(editor, QStringLiteral("3101"));
+            editor.BitBtn1->click();
+        },
+        [&] { form->fmRoleManage->btnRightClick(); });
+    EXPECT_EQ(rightsOf(4), before);
+    EXPECT_TRUE(logs().isEmpty());
+    EXPECT_TRUE(notices().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("保存用户信息失败!")));
+    EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("数据保存成功!")));
 }
 
 TEST_F(RoleRightEditorTest, ATopMenuWithoutTickedSubmenusIsLeftOutAndAMenuWithoutLettersKept) {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/common/MenuRightTree.h"
 #include "admin/roles/Op_RoleRight.h"
 #include "admin/roles/RoleInFoSetFrame.h"
 #include "admin/roles/RoleRightsSQL.h"

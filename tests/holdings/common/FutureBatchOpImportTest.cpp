@@ -106,6 +106,26 @@ TEST_F(FutureBatchOpImportTest, AnExactContractCodeWinsOverALongerOneThatBeginsW
     EXPECT_EQ(import.Multiple(), 0);
 }
 
+TEST_F(FutureBatchOpImportTest, EachRowTakesTheStockholderOfItsFundAndTheMultipleOfItsContract) {
+    execute(QStringLiteral("update tfuturesinfo set l_multiple = 20 where vc_inter_code = 'CL'"));
+    execute(QStringLiteral("insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, "
+                           "vc_fund_ids, c_bind_status, vc_bind_seat) values ('G009', 'G', '他人基金CME', '9', '1', "
+                           "'GS1')"));
+    execute(QStringLiteral("insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, "
+                           "vc_stockholder_id, c_default_status) values (9, 9, 91, 'G', 'G009', '1')"));
+    mavu::memtable::clearAll();
+    const QStringList otherFund = futureRow({{1, "他人基金"}, {2, "他人组合"}});
+    importRows(QStringLiteral("FUTURE_20261224_4.xlsx"), {futureRow(), otherFund, futureRow({{4, "CL"}}), futureRow(),
+                                                          futureRow({{1, "他人基金"}, {2, "他人组合"}, {4, "CL"}})});
+    EXPECT_EQ(refusals(), QStringList());
+    EXPECT_EQ(gridRows(*form->qryStockIn, {"L_FUND_ID", "VC_INTER_CODE", "VC_STOCKHOLDER_ID", "EN_OCCUR_COST"}),
+              (std::vector<QStringList>{{"1", "CLF7", "G001", "10000"},
+                                        {"9", "CLF7", "G009", "10000"},
+                                        {"1", "CL", "G001", "4000"},
+                                        {"1", "CLF7", "G001", "10000"},
+                                        {"9", "CL", "G009", "4000"}}));
+}
+
 TEST_F(FutureBatchOpImportTest, ACostAdjustmentKeepsItsAdjustCostAndNotesItInTheRemark) {
     importRows(QStringLiteral("FUTURE_20261224_3.xlsx"),
                {futureRow({{11, "调整成本"}, {15, "60000"}, {16, "1"}, {20, "调整"}})});

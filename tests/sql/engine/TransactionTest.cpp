@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/TransactionGuard.h"
 #include "tests/sql/engine/EngineTestSupport.h"
 
 using namespace mavu::sql;
@@ -106,3 +107,39 @@ TEST(TransactionTest, TwoConnectionsWritingConcurrentlyLoseNothing) {
 }
 
 } // namespace
+
+TEST(TransactionGuardTest, ASecondStatementThatFailsTakesTheFirstBackWithIt) {
+    Database db(QStringLiteral(":memory:"));
+    db.executeScript("create table t (id number(10) primary key); insert into t values (1);");
+    const auto save = [&db](int second) {
+        TransactionGuard transaction(db);
+        db.execute("insert into t values (2)");
+        db.execute("insert into t values (" + std::to_string(second) + ")");
+        transaction.commit();
+    };
+    EXPECT_THROW(save(1), SqlError); // the second insert repeats a key
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(rowsOf(db, "select id from t order by id"), (std::vector<std::string>{"1"}));
+    save(3);
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(rowsOf(db, "select id from t order by id"), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(TransactionGuardTest, LeftWithoutACommitItUndoesItsOwnWorkOnly) {
+    Database db(QStringLiteral(":memory:"));
+    db.execute("create table t (id number(10))");
+    db.begin();
+    db.execute("insert into t values (1)");
+    {
+        TransactionGuard inner(db);
+        db.execute("insert into t values (2)");
+    }
+    {
+        TransactionGuard inner(db);
+        db.execute("insert into t values (3)");
+        inner.rollback();
+    }
+    EXPECT_TRUE(db.inTransaction());
+    db.commit();
+    EXPECT_EQ(rowsOf(db, "select id from t order by id"), (std::vector<std::string>{"1"}));
+}

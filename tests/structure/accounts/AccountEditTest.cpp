@@ -16,6 +16,7 @@
 #include "platform/middleware/StructureNodeServices.h"
 #include "tests/structure/QueryRows.h"
 #include "tests/structure/accounts/AccountWindowFixture.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     static void capitalMode() {
         ExecuteSQLCmd(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (61055, '1')"));
     }
-    static std::unique_ptr<TAccountEditForm> open(int mode, const char* account) {
+    static std::unique_ptr<TAccountEditForm> open(TEditMode mode, const char* account) {
         auto dialog = std::make_unique<TAccountEditForm>();
         dialog->FundId = QStringLiteral("1");
         dialog->Mode = mode;
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(AccountEditTest, AFundAccountIsAddedWithItsChosenUnitsAndLogged) {
-    auto dialog = open(1, "9");
+    auto dialog = open(TEditMode::Add, "9");
     EXPECT_TRUE(dialog->pnl3->isHidden());
     EXPECT_TRUE(dialog->pnl4->isHidden());
     EXPECT_EQ(dialog->AccountId, QStringLiteral("-1"));
@@ -83,11 +84,25 @@ TEST_F(AccountEditTest, AFundAccountIsAddedWithItsChosenUnitsAndLogged) {
     EXPECT_TRUE(m_bus->notices().contains(QStringLiteral("taccount:0"))) << m_bus->notices().join(u' ').toStdString();
 }
 
+TEST_F(AccountEditTest, AFundAccountWhoseLogCannotBeWrittenIsNotAdded) {
+    testsupport::RefuseWrites("tsystemlog");
+    auto dialog = open(TEditMode::Add, "9");
+    dialog->edtAccountName->setText(QStringLiteral("新账户"));
+    dialog->fmAsset1->SetValue(QStringLiteral("12"));
+    EXPECT_THROW(dialog->btnOkClick(), std::exception);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->AccountId, QStringLiteral("-1"));
+    EXPECT_EQ(QueryRows(QStringLiteral("select count(*) from taccount where vc_account_name = '新账户'")),
+              QStringList({"0"}));
+    EXPECT_EQ(links(), QStringList({"11:5", "12:0"}));
+    EXPECT_FALSE(m_bus->notices().contains(QStringLiteral("taccount:0")));
+}
+
 TEST_F(AccountEditTest, AModifyMovingAUnitClearsTheOldLinksBeforeSettingTheNewOnes) {
     ExecuteSQLCmd(QStringLiteral("insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status) "
                                  "values (6, 1, '二号账户', '1')"));
     ExecuteSQLCmd(QStringLiteral("update tasset set l_account_id = 6 where l_asset_id = 12"));
-    auto dialog = open(2, "6");
+    auto dialog = open(TEditMode::Modify, "6");
     EXPECT_EQ(dialog->OldAssetIds, QStringLiteral("12"));
     EXPECT_EQ(dialog->edtAccountName->text(), QStringLiteral("二号账户"));
     dialog->fmAsset1->SetValue(QStringLiteral("11"));
@@ -113,7 +128,7 @@ TEST_F(AccountEditTest, ACapitalAccountGetsItsGroupAndItsDefaultUnitAndCombiByDi
     for (const Case& c : {Case{"3", "1", "x"}, Case{"4", "3", "r"}}) {
         resetBus();
         answerAdds(0, 0);
-        auto dialog = open(1, "");
+        auto dialog = open(TEditMode::Add, "");
         EXPECT_TRUE(dialog->pnl2->isHidden());
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("资金账户"));
         const QString name = QStringLiteral("资金") + QString::fromLatin1(c.distribution);
@@ -154,7 +169,7 @@ TEST_F(AccountEditTest, AFailingServiceLeavesNoPartialAccountAndKeepsTheDialogOp
     for (const bool combiFails : {false, true}) {
         resetBus();
         answerAdds(combiFails ? 0 : -1, combiFails ? -1 : 0);
-        auto dialog = open(1, "");
+        auto dialog = open(TEditMode::Add, "");
         dialog->edtAccountName->setText(QStringLiteral("新资金账户"));
         dialog->cbbCapitalAccount->setEditText(QStringLiteral("880009"));
         dialog->btnOkClick();
@@ -190,7 +205,7 @@ TEST_F(AccountEditTest, ACapitalAccountNeedsANameFreeInTheFundAndAnUnusedNumber)
                           Case{"其他", "880005", "该资金账号已被其它产品或资金账户使用，请重新输入！"},
                           Case{"其他", "  ", "分仓设置，资金账号不能为空！"}}) {
         resetBus();
-        auto dialog = open(1, "");
+        auto dialog = open(TEditMode::Add, "");
         dialog->edtAccountName->setText(QString::fromUtf8(c.name));
         dialog->cbbCapitalAccount->setEditText(QString::fromLatin1(c.number));
         dialog->btnOkClick();
@@ -200,7 +215,7 @@ TEST_F(AccountEditTest, ACapitalAccountNeedsANameFreeInTheFundAndAnUnusedNumber)
         EXPECT_EQ(m_bus->calls().size(), 0U) << c.refusal;
     }
     // The account's own number is accepted when it is modified.
-    auto dialog = open(2, "5");
+    auto dialog = open(TEditMode::Modify, "5");
     EXPECT_TRUE(dialog->cbbCapitalAccountValidate());
 }
 
@@ -216,7 +231,7 @@ TEST_F(AccountEditTest, AModifiedCapitalAccountSendsItsStoredPasswordsButNoLogSh
     }
     QFile log(mavu::host::HostLog::dayFile(QDate::currentDate()));
     const qint64 start = log.exists() ? log.size() : 0;
-    auto dialog = open(2, "5");
+    auto dialog = open(TEditMode::Modify, "5");
     EXPECT_TRUE(dialog->pnl4->isVisibleTo(dialog.get()));
     EXPECT_EQ(dialog->cbbCapitalAccount->currentText(), QStringLiteral("880005"));
     dialog->edtAccountName->setText(QStringLiteral("主账户二"));

@@ -175,6 +175,19 @@ TEST_F(CombiMgntDeleteTest, AFundAccountGoesByStatementsKeepingItsUnitsAndSendsN
     EXPECT_EQ(window.trvCombi->currentItem()->text(0), QStringLiteral("1 成长基金"));
 }
 
+TEST_F(CombiMgntDeleteTest, AFundAccountWhoseLogCannotBeWrittenStaysWithItsUnits) {
+    ExecuteSQLCmd(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (50901, '1')"));
+    const QString units = QStringLiteral("select l_asset_id || ':' || nvl(l_account_id, 0) from tasset order by 1");
+    const QStringList before = QueryRows(units);
+    testsupport::RefuseWrites("tsystemlog");
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    EXPECT_THROW(deleteNode(window, 1, "5"), std::exception);
+    EXPECT_EQ(QueryRows(QStringLiteral("select vc_account_name from taccount where l_account_id = 5")),
+              QStringList({"主账户"}));
+    EXPECT_EQ(QueryRows(units), before);
+    EXPECT_TRUE(before.contains(QStringLiteral("11:5"))) << before.join(u' ').toStdString();
+}
+
 TEST_F(CombiMgntDeleteTest, DeleteOnAFundNodeOrInTheAccountModeDoesNothing) {
     for (const bool accountMode : {false, true}) {
         if (accountMode) {

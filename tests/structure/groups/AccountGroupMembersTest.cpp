@@ -136,6 +136,18 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsT
         count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")), 0);
 }
 
+TEST_F(AccountGroupMembersTest, AProductAddWhoseLogCannotBeWrittenAddsNoMember) {
+    testsupport::RefuseWrites("tsystemlog");
+    announceChanges();
+    const TRecordingBus bus;
+    QString locateKey;
+    EXPECT_FALSE(AddGroupMembers({ReadGroupType(QStringLiteral("4")), 4, false, {{4, 2, 21, -1}}}, locateKey));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4 and l_asset_id = 21")),
+              0);
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("添加账户组对应资产单元信息出错！")});
+    EXPECT_EQ(bus.notices(), QStringList());
+}
+
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
     holdings(11, "10", "0.5");
     EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
