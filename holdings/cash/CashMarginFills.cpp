@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 
 #include "common/comm/qmComm.h"
@@ -224,17 +223,17 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
     std::vector<TRowKey> keys;
     keys.reserve(size_t(list.RecordCount()));
     QStringList records;
-    QSet<TRowKey> asked;
+    // Each key asked once; an answer takes the place of its empty record.
+    TKeyedAnswers answers;
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
         keys.push_back(columns.key(list, recNo));
-        if (!asked.contains(keys.back())) {
-            asked.insert(keys.back());
+        if (!answers.contains(keys.back())) {
+            answers.insert(keys.back(), QString());
             records.append(
                 FutureBalanceRecord(list.RecordText(recNo, columns.currency), list.RecordText(recNo, columns.asset)));
         }
     }
     const QString failure = FinGetmavuFuturesFailure();
-    TKeyedAnswers answers;
     try {
         queryKeyed(
             QStringLiteral("svc_mavu_futurebalce"), records, QStringLiteral("1"), answers,
@@ -246,11 +245,9 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
     const int futuresEnable = FieldIndex(list, "EN_FUTURES_ENABLE");
     const int occupyFuture = FieldIndex(list, "EN_OCCUPYFUTURE");
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        const auto found = answers.constFind(keys[size_t(recNo - 1)]);
-        const std::optional<double> enable =
-            found == answers.constEnd() ? std::nullopt : numberOf(recordField(*found, 2));
-        const std::optional<double> occupied =
-            found == answers.constEnd() ? std::nullopt : numberOf(recordField(*found, 4));
+        const QString answer = answers.value(keys[size_t(recNo - 1)]);
+        const std::optional<double> enable = numberOf(recordField(answer, 2));
+        const std::optional<double> occupied = numberOf(recordField(answer, 4));
         const bool answered = enable && occupied;
         list.SetRecordValue(recNo, futuresEnable, answered ? *enable : 0.0);
         list.SetRecordValue(recNo, occupyFuture, answered ? *occupied : 0.0);
