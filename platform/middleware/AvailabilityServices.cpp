@@ -14,6 +14,7 @@
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace {
 
@@ -175,16 +176,6 @@ int autoCheck(ServiceContext& context) {
     return 0;
 }
 
-double positiveAmount(ServiceContext& context) {
-    bool ok = false;
-    const double amount = RequestText(context, QStringLiteral("en_occur_balance")).toDouble(&ok);
-    if (!ok || amount <= 0) {
-        throw MavuError(context.service + QStringLiteral("：发生金额[") +
-                        RequestText(context, QStringLiteral("en_occur_balance")) + QStringLiteral("]有误"));
-    }
-    return amount;
-}
-
 int adjustSubject(ServiceContext& context) {
     const int fund = RequestInteger(context, QStringLiteral("l_fund_id"), QStringLiteral("基金"));
     if (!OperatorOperates(context, "1", fund)) {
@@ -194,18 +185,25 @@ int adjustSubject(ServiceContext& context) {
     if (code != QLatin1String("301") && code != QLatin1String("302")) {
         throw MavuError(context.service + QStringLiteral("：业务类型[") + code + QStringLiteral("]有误"));
     }
-    const double amount = positiveAmount(context);
+    const char* column = code == QLatin1String("301") ? "en_other_profit" : "en_other_expense";
+    const Value amount = RequestItemAmount(context, "en_occur_balance", QStringLiteral("发生金额"),
+                                           {"tfundasset", column}, AmountSign::Positive, WhenEmpty::Refused);
     const QString currency = RequestText(context, QStringLiteral("vc_currency_no"));
     Binds binds;
     binds.set("fund", Value::integer(fund));
     binds.set("currency", Value::text((currency.isEmpty() ? QStringLiteral("CNY") : currency).toStdString()));
     binds.set("day", Value::integer(RequestInteger(context, QStringLiteral("l_date"), QStringLiteral("日期"))));
-    binds.set("amount", Value::real(amount));
-    context.database.execute("insert into tfundasset (l_date, l_fund_id, vc_currency_no) select :day, :fund, "
-                             ":currency from dual where not exists (select 1 from tfundasset where "
-                             "l_fund_id = :fund and vc_currency_no = :currency)",
-                             &binds);
-    const char* column = code == QLatin1String("301") ? "en_other_profit" : "en_other_expense";
+    binds.set("amount", amount);
+    try {
+        context.database.execute("insert into tfundasset (l_date, l_fund_id, vc_currency_no) select :day, :fund, "
+                                 ":currency from dual where not exists (select 1 from tfundasset where "
+                                 "l_fund_id = :fund and vc_currency_no = :currency)",
+                                 &binds);
+    } catch (const mavu::sql::SqlError& e) {
+        // Another booking made the fund's first row in the currency at the same moment (on a server).
+        if (!mavu::sql::isUniqueKeyError(e))
+            throw;
+    }
     context.database.execute(std::string("update tfundasset set ") + column + " = nvl(" + column +
                                  ", 0) + :amount, en_fund_value = nvl(en_fund_value, 0) " +
                                  (code == QLatin1String("301") ? "+" : "-") +

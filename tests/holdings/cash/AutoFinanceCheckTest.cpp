@@ -201,6 +201,26 @@ TEST_F(AutoFinanceCheckTest, AnAdjustmentIsBookedOnlyForAFundTheOperatorOperates
     EXPECT_EQ(differences(), (QStringList{QStringLiteral("1|-2"), QStringLiteral("2|12.5")}));
 }
 
+TEST_F(AutoFinanceCheckTest, AnAdjustmentBooksItsAmountWithEveryDigitAndRefusesAnyOtherText) {
+    refreshFundAssets();
+    const auto adjust = [](const char* amount) {
+        TqmPackage request;
+        request.Add(QStringLiteral("l_fund_id"), QStringLiteral("1"));
+        request.Add(QStringLiteral("l_date"), QStringLiteral("20261224"));
+        request.Add(QStringLiteral("vc_currency_no"), QStringLiteral("CNY"));
+        request.Add(QStringLiteral("vc_busin_opflag"), QStringLiteral("301"));
+        request.Add(QStringLiteral("en_occur_balance"), QString::fromLatin1(amount));
+        QString reply;
+        return Tuxedo::CallService(QStringLiteral("svc_adjust_sub"), request.GetText(), reply);
+    };
+    // 18 significant digits: a double keeps about 16.
+    ASSERT_EQ(adjust("12345678901234.5678"), 0);
+    for (const char* refused : {"nan", "1e3", "0.00001", "", "0", "inf"})
+        EXPECT_LT(adjust(refused), 0) << refused;
+    EXPECT_EQ(rows(QStringLiteral("select en_other_profit from tfundasset where l_fund_id = 1")),
+              QStringList{QStringLiteral("12345678901234.5678")});
+}
+
 TEST_F(AutoFinanceCheckTest, TheBackfillRefusesAListThatIsNoFundList) {
     const auto backfill = [this](const char* ids) {
         mavu::sql::Binds binds;
