@@ -87,8 +87,13 @@ void TfrmReasonDlg::SpeedButton1Click() {
         return;
     }
     const int count = StoredCount() + 1;
-    OpConfigure().SetOpConfigure(ReasonSection, ReasonKey(count), reason, 1);
-    OpConfigure().SetOpConfigure(ReasonSection, ReasonCountKey, QString::number(count), 1);
+    {
+        // The reason and the count that lists it stand or fall together.
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
+        OpConfigure().SetOpConfigure(ReasonSection, ReasonKey(count), reason, 1);
+        OpConfigure().SetOpConfigure(ReasonSection, ReasonCountKey, QString::number(count), 1);
+        transaction.commit();
+    }
     cboReason->addItem(reason);
     cboReason->setCurrentIndex(cboReason->count() - 1);
     cboReason->lineEdit()->selectAll();

@@ -68,6 +68,19 @@ TEST_F(ReasonDlgTest, SavingANewReasonAppendsItAndCountsIt) {
     EXPECT_EQ(dialog->cboReason->currentIndex(), 1);
 }
 
+TEST_F(ReasonDlgTest, ASaveWhoseCountCannotBeWrittenStoresNoReason) {
+    StoreReasons({QStringLiteral("资料齐全")});
+    testsupport::refuse(database(), {.table = "topconfigure",
+                                     .write = testsupport::Write::Update,
+                                     .where = {{"vc_key_no2", std::string("CheckReasonCount")}}});
+    const auto dialog = Shown();
+    dialog->cboReason->setEditText(QStringLiteral("金额有误"));
+    dialog->SpeedButton1->click();
+    EXPECT_EQ(configRows(kSection), (QStringList{"CheckReasonCount|1", "CheckReason_1|资料齐全"}));
+    EXPECT_EQ(dialog->cboReason->Items(), (QStringList{"资料齐全"}));
+    EXPECT_EQ(m_ui.boxTexts().size(), 1);
+}
+
 TEST_F(ReasonDlgTest, RemovingTheOnlyReasonLeavesCountZeroAndAnEmptyText) {
     StoreReasons({QStringLiteral("资料齐全")});
     const auto dialog = Shown();
