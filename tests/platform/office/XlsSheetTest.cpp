@@ -242,8 +242,8 @@ QStringList textsOf(const QString& path, const QString& sheet) {
 }
 
 TEST(WorkbookSavedAsXlsAndXlsx, ReadsTheSameTextsThroughBothReaders) {
-    // tests/office/data/dates.fods saved by LibreOffice as .xls and as .xlsx: date, date-and-time, Chinese date
-    // and time cells, an 18-digit number, formulas (one of them a date), a number below a ten-thousandth.
+    // tests/platform/office/data/dates.fods saved by LibreOffice as .xls and as .xlsx: date, date-and-time, Chinese
+    // date and time cells, an 18-digit number, formulas (one of them a date), a number below a ten-thousandth.
     const QStringList expected = {
         "日期|时刻|中文日期|时间|编号|价格|金额|名称||",
         "2026-12-24|2026-12-23 15:00:00|1900-03-01|10:30:05|123456789012345000|12.625|50.5|浦发银行||",

@@ -12,7 +12,7 @@
 #include "holdings/cash/bills/PaymentBill.h"
 #include "platform/office/DocxDocument.h"
 #include "tests/holdings/cash/TransferFixture.h"
-#include "tests/office/DocxFixture.h"
+#include "tests/platform/office/DocxFixture.h"
 
 namespace {
 

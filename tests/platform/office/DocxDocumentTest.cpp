@@ -5,7 +5,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/office/DocxDocument.h"
-#include "tests/office/DocxFixture.h"
+#include "tests/platform/office/DocxFixture.h"
 
 using mavu::office::TDocxBlock;
 using mavu::office::TDocxDocument;
