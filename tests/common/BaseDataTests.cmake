@@ -2,11 +2,11 @@
 # futures deposit ratios and contract dates.
 list(APPEND COMMON_TEST_SOURCES
     BaseDataFixture.h
-    ContractDatesTest.cpp
-    DepositRatioTest.cpp
-    FlowFundListTest.cpp
-    InterCodeTest.cpp
-    MarketClockTest.cpp
-    Z9PublicStockRecordTest.cpp
-    Z9PublicTradeDaysTest.cpp
+    reference/ContractDatesTest.cpp
+    reference/DepositRatioTest.cpp
+    reference/FlowFundListTest.cpp
+    reference/InterCodeTest.cpp
+    reference/MarketClockTest.cpp
+    reference/Z9PublicStockRecordTest.cpp
+    reference/Z9PublicTradeDaysTest.cpp
 )

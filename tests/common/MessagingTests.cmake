@@ -1,11 +1,11 @@
 # Table-refresh notification, host messages, service packets, availability queries and their server side.
 list(APPEND COMMON_TEST_SOURCES
-    AvailableAmountTest.cpp
-    BatchSendMsgTest.cpp
+    messaging/AvailableAmountTest.cpp
+    messaging/BatchSendMsgTest.cpp
     MessagingFixture.h
-    RefreshKeyCatalogueTest.cpp
-    ServerServicesTest.cpp
-    ServicePacketsTest.cpp
-    SysSendMsgTest.cpp
-    qmMsgClientTest.cpp
+    messaging/RefreshKeyCatalogueTest.cpp
+    messaging/ServerServicesTest.cpp
+    messaging/ServicePacketsTest.cpp
+    messaging/SysSendMsgTest.cpp
+    messaging/qmMsgClientTest.cpp
 )

@@ -1,10 +1,10 @@
 # SysMgrPublic (security models, lookups, stock log, rights and new-unit statements), the hash list and
 # the schema's database routines.
 list(APPEND COMMON_TEST_SOURCES
-    HashListTest.cpp
+    sysmgr/HashListTest.cpp
     SchemaRoutinesTest.cpp
     SysMgrPublicFixture.h
-    SysMgrPublicModelTest.cpp
-    SysMgrPublicRightsTest.cpp
-    SysMgrPublicTextTest.cpp
+    sysmgr/SysMgrPublicModelTest.cpp
+    sysmgr/SysMgrPublicRightsTest.cpp
+    sysmgr/SysMgrPublicTextTest.cpp
 )

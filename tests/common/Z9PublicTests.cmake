@@ -1,1 +1,1 @@
-list(APPEND COMMON_TEST_SOURCES Z9PublicTest.cpp)
+list(APPEND COMMON_TEST_SOURCES z9/Z9PublicTest.cpp)

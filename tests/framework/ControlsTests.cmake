@@ -1,7 +1,7 @@
 # Skinned controls, the wait box and SQL viewer, and the automatic layout of dialog controls.
 list(APPEND FRAMEWORK_TEST_SOURCES
-    ControlSortTest.cpp
-    HmSkinSubClassTest.cpp
-    ShowSQLDlgTest.cpp
-    WaitTipBoxTest.cpp
+    form/ControlSortTest.cpp
+    form/HmSkinSubClassTest.cpp
+    form/ShowSQLDlgTest.cpp
+    form/WaitTipBoxTest.cpp
 )

@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "basedata/securities/imports/GBxxColumns.h"
-#include "basedata/securities/imports/GBxxImpProgressFrm.h"
-#include "basedata/securities/imports/ObjGBxxImport.h"
+#include "basedata/securities/imports/GBxxRun.h"
 #include "common/syspublic/SysPublic.h"
+#include "import/ImportRunLog.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -41,14 +41,14 @@ QString missingDictItem(int dictionary, const QString& list) {
 
 } // namespace
 
-void TGBxxImport::rejectCell(int row, const QString& caption, const QString& value, const QString& message,
-                             QString& cell) {
-    m_progress->AddRowError(row, caption, value, message);
+void TGBxxRun::rejectCell(int row, const QString& caption, const QString& value, const QString& message,
+                          QString& cell) {
+    RunLog().AddRowError(row, caption, value, message);
     m_rejected += u',' + QString::number(row);
     cell.clear();
 }
 
-void TGBxxImport::CellCheck(TQMInSertDbf1*, const QString&, QString& value, int row, int col, bool& right) {
+void TGBxxRun::CellCheck(TQMInSertDbf1*, const QString&, QString& value, int row, int col, bool& right) {
     right = true;
     m_rowsRead = row;
     const QString text = value.trimmed();

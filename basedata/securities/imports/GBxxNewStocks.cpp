@@ -6,20 +6,20 @@
 
 #include <QCoreApplication>
 
-#include "basedata/securities/imports/GBxxImpProgressFrm.h"
-#include "basedata/securities/imports/ObjGBxxImport.h"
+#include "basedata/securities/imports/GBxxRun.h"
 #include "common/comm/qmCommLog.h"
 #include "common/reference/InterCode.h"
 #include "common/reference/Z9PublicStockRecord.h"
 #include "common/syspublic/QMADOQuery.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/Tabmem.h"
 
 /// One staged row with its icount: its columns by lower-case name.
-struct TGBxxImport::TStageRow {
+struct TGBxxRun::TStageRow {
     std::map<QString, QString> values;
     int rowNum = 0;
     int icount = 0;
@@ -105,7 +105,7 @@ TStockinfoItem newStock(const QString& market, const QString& code, const QStrin
 }
 
 /// The values a new security takes from its staged row.
-void fillStock(const TGBxxImport::TStageRow& row, const QString& businessDate, TStockinfoItem& item) {
+void fillStock(const TGBxxRun::TStageRow& row, const QString& businessDate, TStockinfoItem& item) {
     const int today = businessDate.toInt();
     const auto setText = [&](QString& field, const char* name) {
         if (row.given(name)) {
@@ -183,19 +183,19 @@ void fillStock(const TGBxxImport::TStageRow& row, const QString& businessDate, T
 
 } // namespace
 
-TGBxxImport::TNewStockCounts TGBxxImport::AddNewStocks() {
+TGBxxRun::TNewStockCounts TGBxxRun::AddNewStocks() {
     TNewStockCounts counts;
     std::vector<TStageRow> rows;
-    m_query2->OpenSQL(kNewRows);
-    for (m_query2->First(); !m_query2->GetEof(); m_query2->Next()) {
+    query2().OpenSQL(kNewRows);
+    for (query2().First(); !query2().GetEof(); query2().Next()) {
         TStageRow& row = rows.emplace_back();
-        for (TField* field : m_query2->GetFields()) {
+        for (TField* field : query2().GetFields()) {
             row.values[field->FieldName().toLower()] = field->AsString();
         }
         row.rowNum = row["row_num"].toInt();
         row.icount = row["icount"].toInt();
     }
-    m_query2->Close();
+    query2().Close();
     if (!rows.empty()) {
         WriteHostLog(1, QStringLiteral("开始执行存在需要新增的券"));
     }
@@ -214,12 +214,12 @@ TGBxxImport::TNewStockCounts TGBxxImport::AddNewStocks() {
     };
     for (const TStageRow& row : rows) {
         if (!m_syncUpdate) {
-            m_progress->AddRowError(row.rowNum, QStringLiteral("股本信息同步更新参数值"), QStringLiteral("0"),
-                                    QStringLiteral("不同步更新"));
+            RunLog().AddRowError(row.rowNum, QStringLiteral("股本信息同步更新参数值"), QStringLiteral("0"),
+                                 QStringLiteral("不同步更新"));
             counts.failures +=
-                FetchSQL(*m_query3, QStringLiteral("select count(*) from tstockinfo_import a where a.c_check = '2'"))
+                FetchSQL(query3(), QStringLiteral("select count(*) from tstockinfo_import a where a.c_check = '2'"))
                     .toInt();
-            m_query3->Close();
+            query3().Close();
             break;
         }
         QString sql;
@@ -245,12 +245,12 @@ TGBxxImport::TNewStockCounts TGBxxImport::AddNewStocks() {
     return counts;
 }
 
-bool TGBxxImport::newStockSQL(const TStageRow& row, QString& sql, int& failures) {
+bool TGBxxRun::newStockSQL(const TStageRow& row, QString& sql, int& failures) {
     const QString market = row["jysc"];
     const QString code = row["zqdm"];
     const QString type = row["zqlb"];
     const auto refuse = [&](const QString& caption, const QString& value, const QString& message, int count) {
-        m_progress->AddRowError(row.rowNum, caption, value, message);
+        RunLog().AddRowError(row.rowNum, caption, value, message);
         failures += count;
         return false;
     };
@@ -337,10 +337,10 @@ bool TGBxxImport::newStockSQL(const TStageRow& row, QString& sql, int& failures)
     sql += insert;
     const QString quoted = QuotedStr(interCode);
     const QString customClass = QuotedStr(row.raw("zdyfl"));
-    const bool classed = FetchSQL(*m_query3, QStringLiteral("SELECT count(*) FROM TCUSTOMCLASS  WHERE  L_ORG_ID=") +
-                                                 QStringLiteral("0") + QStringLiteral(" AND VC_INTER_CODE= ") + quoted)
+    const bool classed = FetchSQL(query3(), QStringLiteral("SELECT count(*) FROM TCUSTOMCLASS  WHERE  L_ORG_ID=") +
+                                                QStringLiteral("0") + QStringLiteral(" AND VC_INTER_CODE= ") + quoted)
                              .toInt() > 0;
-    m_query3->Close();
+    query3().Close();
     sql += classed ? QStringLiteral(" update tcustomclass a set VC_CUSTOM_CLASS = ") + customClass +
                          QStringLiteral("  where a.vc_inter_code =") + quoted + QStringLiteral(" and l_org_id =") +
                          QStringLiteral("0") + u';'
@@ -364,8 +364,8 @@ bool TGBxxImport::newStockSQL(const TStageRow& row, QString& sql, int& failures)
     return true;
 }
 
-bool TGBxxImport::linkCode(const TStageRow& row, const QString& interCode, const QString& code, const QString& market,
-                           const QString& caption, const QString& marketRefusal, QString& link, QString& sql) {
+bool TGBxxRun::linkCode(const TStageRow& row, const QString& interCode, const QString& code, const QString& market,
+                        const QString& caption, const QString& marketRefusal, QString& link, QString& sql) {
     if (code == row["zqdm"] && market == row["jysc"]) {
         link = interCode;
         return true;
@@ -378,27 +378,27 @@ bool TGBxxImport::linkCode(const TStageRow& row, const QString& interCode, const
     }
     const QString value = code + u',' + market;
     if (!marketRefusal.isEmpty() && market != u"1" && market != u"2") {
-        m_progress->AddRowError(row.rowNum, caption, value, marketRefusal);
+        RunLog().AddRowError(row.rowNum, caption, value, marketRefusal);
         return false;
     }
-    const QString type = GetStockTypeByMask(market, code, *m_query3);
-    m_query3->Close();
+    const QString type = GetStockTypeByMask(market, code, query3());
+    query3().Close();
     if (type.isEmpty()) {
-        m_progress->AddRowError(row.rowNum, caption, value, QStringLiteral("找不到对应的证券类别"));
+        RunLog().AddRowError(row.rowNum, caption, value, QStringLiteral("找不到对应的证券类别"));
         return false;
     }
     sql += linkedStockSQL(row, code, market, type, link);
     if (link.isEmpty()) {
-        m_progress->AddRowError(row.rowNum, caption, value,
-                                QStringLiteral("新增证券时,生成内码失败，请检查证券代码、交易市场、证券类别"));
+        RunLog().AddRowError(row.rowNum, caption, value,
+                             QStringLiteral("新增证券时,生成内码失败，请检查证券代码、交易市场、证券类别"));
         return false;
     }
     m_done[key(code, market)] = link;
     return true;
 }
 
-QString TGBxxImport::linkedStockSQL(const TStageRow& row, const QString& code, const QString& market,
-                                    const QString& stockType, QString& interCode) {
+QString TGBxxRun::linkedStockSQL(const TStageRow& row, const QString& code, const QString& market,
+                                 const QString& stockType, QString& interCode) {
     interCode = interCodeOf(code, market, QString());
     if (interCode.isEmpty()) {
         return QString();
@@ -413,31 +413,31 @@ QString TGBxxImport::linkedStockSQL(const TStageRow& row, const QString& code, c
     return sql;
 }
 
-QString TGBxxImport::foreignCode(const QString& internationalCode) {
+QString TGBxxRun::foreignCode(const QString& internationalCode) {
     const QString interCode =
-        FetchSQL(*m_query3, QStringLiteral("select vc_inter_code from tstockinfo where c_market_no in (select "
-                                           "c_market_no from tmarketinfo where vc_country_no <> 'CN')  and "
-                                           "vc_international_code = ") +
-                                QuotedStr(internationalCode))
+        FetchSQL(query3(), QStringLiteral("select vc_inter_code from tstockinfo where c_market_no in (select "
+                                          "c_market_no from tmarketinfo where vc_country_no <> 'CN')  and "
+                                          "vc_international_code = ") +
+                               QuotedStr(internationalCode))
             .toString();
-    m_query3->Close();
+    query3().Close();
     return interCode;
 }
 
-bool TGBxxImport::executeBatch(QString& batch) {
+bool TGBxxRun::executeBatch(QString& batch) {
     const QString block =
         QStringLiteral(" begin ") + batch + QStringLiteral(" commit; exception when others then rollback; raise; end;");
     batch.clear();
     try {
-        ExecuteADOSQL(*m_query3, block, 20);
+        ExecuteADOSQL(query3(), block, 20);
         return true;
     } catch (const MavuError& error) {
-        m_progress->AddInfo(QStringLiteral("证券分析数据导入出错,详细信息请查看操作日志！"));
-        m_progress->MarkLastLineRed();
+        RunLog().AddInfo(QStringLiteral("证券分析数据导入出错,详细信息请查看操作日志！"));
+        RunLog().MarkLastLineRed();
         try {
             QmImportPublic::WriteOperateLog(
                 5, QStringLiteral("证券分析数据导入出错"),
-                QStringLiteral("错误:") + error.message() + QStringLiteral(",出错SQL:") + block, *m_query1);
+                QStringLiteral("错误:") + error.message() + QStringLiteral(",出错SQL:") + block, query1());
         } catch (const MavuError& logError) {
             WriteHostLog(0, logError.message());
         }

@@ -82,6 +82,13 @@ public:
 
     /// Steps to the next row: false once there is none. Raises BackendFailure.
     virtual bool step() = 0;
+    /// Runs a statement that gives no rows, as stepping it through does; the backend may hold it back until
+    /// Backend::flushQueued, which then raises its failure. `alone`: that failure undoes this statement alone;
+    /// without, it may undo the statements queued with it too (the caller undoes more than them).
+    virtual void queue(bool /*alone*/) {
+        while (step()) {
+        }
+    }
     /// Makes the statement reusable; its bindings are dropped unless `keepBindings`.
     virtual void reset(bool keepBindings) = 0;
     /// True while it is being stepped (not yet reset).
@@ -146,6 +153,9 @@ public:
     virtual void executeNative(const std::string& text) = 0;
     /// Rows changed by the last INSERT, UPDATE or DELETE.
     virtual int64_t changes() const = 0;
+    /// Runs the statements queued (BackendStatement::queue) in order: raises the failure of the first that fails,
+    /// which alone is undone; those after it do not run.
+    virtual void flushQueued() {}
 
     /// True while a transaction is open (the backend may end one by itself after some failures).
     virtual bool inTransaction() const = 0;

@@ -59,6 +59,11 @@ protected:
     virtual std::string concatClosing() const { return ")"; }
     virtual void appendConcatPart(const ast::Expr& e, std::string& out) { appendExpr(e, out); }
     virtual void appendBind(const ast::Expr& e, std::string& out) { out += ":" + e.text; }
+    /// A literal printed as a parameter (`lift`): @N for the literal of ordinal N, a named parameter of its own
+    /// (numbered ones would share SQLite's slots with the caller's binds).
+    virtual void appendLifted(const ast::Expr& e, std::string& out) {
+        out.append(1, '@').append(std::to_string(e.literal));
+    }
     /// The test of decode: NULL matches NULL.
     virtual const char* sameAs() const { return " IS "; }
     /// Between two entries of FROM that are not outer-joined.
@@ -118,7 +123,7 @@ private:
     void appendSortKey(const ast::Expr& e, std::string& out);
 
     // Expressions (Expressions.cpp, Chains.cpp), one function per kind.
-    void appendLiteral(const ast::Expr& e, std::string& out) const;
+    void appendLiteral(const ast::Expr& e, std::string& out);
     void appendLeaf(const ast::Expr& e, std::string& out);
     void appendUnary(const ast::Expr& e, std::string& out);
     void appendComparison(const ast::Expr& e, std::string& out);

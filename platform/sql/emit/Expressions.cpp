@@ -84,10 +84,9 @@ bool readsRowCounter(const Expr& e) {
     return false;
 }
 
-void Emitter::appendLiteral(const Expr& e, std::string& out) const {
-    // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
+void Emitter::appendLiteral(const Expr& e, std::string& out) {
     if (m_lift && e.literal > 0)
-        out.append(1, '@').append(std::to_string(e.literal));
+        appendLifted(e, out);
     else if (e.kind == ExprKind::Number)
         appendNumber(e.text, out);
     else

@@ -38,11 +38,15 @@ std::string PostgresEmitter::tableName(std::string_view identifier) const {
     return name(identifier);
 }
 
+bool isServerInteger(std::string_view numberText) {
+    return numberText.size() <= 9 && numberText.find_first_of(".eE") == std::string_view::npos;
+}
+
 void PostgresEmitter::appendNumber(std::string_view text, std::string& out) const {
     // The server reads a number with a point or an exponent as an exact numeric, a whole one as an integer of
     // 32 or 64 bits when it fits, whose arithmetic overflows: one of more than 9 digits is made a numeric.
     out += text;
-    if (text.size() > 9 && text.find_first_of(".eE") == std::string_view::npos)
+    if (!isServerInteger(text) && text.find_first_of(".eE") == std::string_view::npos)
         out += "::numeric";
 }
 
@@ -136,10 +140,19 @@ std::string PostgresEmitter::helper(std::string_view rule) const {
 }
 
 void PostgresEmitter::appendBind(const Expr& e, std::string& out) {
-    const std::string bind = lowerAscii(e.text);
-    auto at = std::find(m_binds.begin(), m_binds.end(), bind);
+    appendParameter(lowerAscii(e.text), out);
+}
+
+void PostgresEmitter::appendLifted(const Expr& e, std::string& out) {
+    std::string literal = std::to_string(e.literal);
+    literal.insert(literal.begin(), '@');
+    appendParameter(std::move(literal), out);
+}
+
+void PostgresEmitter::appendParameter(std::string what, std::string& out) {
+    auto at = std::find(m_binds.begin(), m_binds.end(), what);
     if (at == m_binds.end())
-        at = m_binds.insert(at, bind);
+        at = m_binds.insert(at, std::move(what));
     out += '$';
     out += std::to_string(at - m_binds.begin() + 1);
 }

@@ -10,15 +10,17 @@ namespace mavu::sql {
 /// Prints a translated syntax tree as PostgreSQL text: native forms where they mean what Oracle's do
 /// (LEFT JOIN, LIMIT, row_number(), WITH RECURSIVE, generate_series, nextval, exact numeric arithmetic), and
 /// the functions of the server's `mavu` schema for Oracle's rules (empty text, ||, division, dates, number
-/// text). Binds print as $N, numbered by their first appearance (bindNames).
+/// text). Binds, and with `lift` the literals, print as $N, numbered by their first appearance (bindNames).
 class PostgresEmitter final : public Emitter {
 public:
-    PostgresEmitter(std::string_view source, const Catalog& catalog) : Emitter(source, catalog, false, true) {}
+    PostgresEmitter(std::string_view source, const Catalog& catalog, bool lift)
+        : Emitter(source, catalog, lift, true) {}
 
     std::string name(std::string_view identifier) const override;
     /// Oracle's dictionary views are the `mavu` schema's.
     std::string tableName(std::string_view identifier) const override;
-    /// The names of the binds $1, $2, … in order (lower case).
+    /// What the parameters $1, $2, … are, in order: a bind's name (lower case), or "@N" for the lifted literal of
+    /// ordinal N.
     const std::vector<std::string>& bindNames() const { return m_binds; }
 
 protected:
@@ -39,6 +41,7 @@ protected:
     /// A number or date as Oracle's text of it.
     void appendConcatPart(const ast::Expr& e, std::string& out) override;
     void appendBind(const ast::Expr& e, std::string& out) override;
+    void appendLifted(const ast::Expr& e, std::string& out) override;
     const char* sameAs() const override { return " IS NOT DISTINCT FROM "; }
     /// An outer join's ON may name any table before it.
     const char* innerJoin() const override { return " CROSS JOIN "; }
@@ -54,6 +57,8 @@ protected:
                           const char* rowsKeyword, std::string& out) override;
 
 private:
+    /// The parameter $N that stands for `what` (a bind's name or a literal's "@N"), numbered on its first use.
+    void appendParameter(std::string what, std::string& out);
     void appendHierarchy(const ast::TableRef& r, std::string& out);
     /// The conjuncts of `where` that read a row counter (`counted`) or those that do not, joined by AND; `keyword`
     /// before the first.
@@ -62,5 +67,9 @@ private:
     std::vector<std::string> m_binds;
     int m_views = 0; ///< sub-selects in FROM named so far
 };
+
+/// True when the server reads a number literal's text as an integer of 32 bits (else as an exact numeric): the
+/// emitter marks a whole literal of more than 9 digits numeric, as integer arithmetic on it would overflow.
+bool isServerInteger(std::string_view numberText);
 
 } // namespace mavu::sql

@@ -11,9 +11,8 @@ namespace mavu::sql {
 Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& options)
     : owner(owner), path(path), busyTimeoutMs(options.busyTimeoutMs),
       clock([] { return QDateTime::currentDateTime(); }),
-      backend(oracleErrors([&] { return openBackend(path, options, &clock); })),
-      liftsLiterals(backend->dialect() == Dialect::Sqlite), cache(options.cacheCapacity), sequences(*backend),
-      rowNumbers(*backend) {
+      backend(oracleErrors([&] { return openBackend(path, options, &clock); })), cache(options.cacheCapacity),
+      sequences(*backend), rowNumbers(*backend) {
     backend->setStopCheck(&Impl::stopsHere, this);
 }
 

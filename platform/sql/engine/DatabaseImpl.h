@@ -169,8 +169,6 @@ public:
     /// A statement planned from its text (found in the cache, or translated); nullopt for a block.
     /// `tokens` receives the text's tokens, which a lifted statement's literals are bound from.
     std::optional<PlannedStatement> planText(std::string_view sql, std::vector<Token>& tokens);
-    /// planText for a backend whose translations keep their literals: by the text alone.
-    std::optional<PlannedStatement> planOwnText(std::string_view sql, std::vector<Token>& tokens);
     /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
     /// the mask's literals are the statement's.
     void fileMasked(std::string_view sql, const PlannedStatement& planned);
@@ -202,8 +200,12 @@ public:
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
+    /// Whether a statement that gives no rows may wait for Backend::flushQueued (the rows it changes are then not
+    /// known yet), and what its failure must undo then: itself alone, or the statements queued with it too.
+    enum class Wait : uint8_t { No, UndoneAlone, UndoneWithTheRun };
     /// `keepBindings`: the statement runs again next, with every parameter bound anew.
-    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings = false);
+    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings = false,
+                 Wait wait = Wait::No);
 
     // Blocks (Block.cpp)
     class BlockPlanner;
@@ -234,9 +236,6 @@ public:
     int busyTimeoutMs;
     std::function<QDateTime()> clock; // before the backend, whose functions read it
     std::unique_ptr<Backend> backend;
-    /// The backend's translations print literals as parameters (shapeOf): texts that differ in their literals alone
-    /// share one. The server's keep them in their text, so each text is planned on its own.
-    bool liftsLiterals;
     std::recursive_mutex mutex;
     StatementCache cache;
     /// planText's buffers for the masked text it looks up and its literals, which a statement found
@@ -260,7 +259,8 @@ public:
     std::chrono::milliseconds statementTimeout{0};  ///< 0: none
     std::chrono::steady_clock::time_point deadline; ///< of the outermost statement running or last run
     int callDepth = 0;                              ///< Calls open
-    std::atomic<bool> interruptRequested{false};    ///< interrupt() was called and no statement met it yet
+    int handlersAround = 0; ///< blocks with a handler whose body runs now: a failure there may be caught
+    std::atomic<bool> interruptRequested{false}; ///< interrupt() was called and no statement met it yet
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
     /// A table's columns as the schema has them; read once after each change of the schema.

@@ -60,17 +60,17 @@ void mapParameters(const BackendStatement& stmt, CachedStatement& entry) {
     entry.liftedSlots = 0;
     for (int i = 1; i <= count; ++i) {
         Parameter& p = entry.parameters[static_cast<size_t>(i - 1)];
-        // A server's translation names its numbered parameters itself: a caller's bind, by its name.
-        if (const auto named = static_cast<size_t>(i - 1); named < statement.bindNames.size()) {
-            p.name = Binds::normalise(statement.bindNames[named]);
-            continue;
-        }
-        const char* name = stmt.parameterName(i);
+        // A server's translation names its numbered parameters itself: a lifted literal's "@N", or a caller's bind.
+        const auto named = static_cast<size_t>(i - 1);
+        const bool server = named < statement.bindNames.size();
+        const char* name = server ? statement.bindNames[named].c_str() : stmt.parameterName(i);
         const int literal = literalNumber(name);
         if (literal >= 1 && literal <= statement.liftedCount) {
             p.literal = literal - 1;
             entry.literalSlots[static_cast<size_t>(p.literal)] = i;
             ++entry.liftedSlots;
+        } else if (server) {
+            p.name = Binds::normalise(name);
         } else if (name && name[0] != '?') {
             p.name = Binds::normalise(name + 1);
         }
@@ -187,8 +187,6 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
     // A text that differs from one planned before in its literals alone takes that one's plan; its
     // literals are found without its other tokens. A short one is not filed under its own text (see
     // fileLongText): its mask is looked up first.
-    if (!liftsLiterals)
-        return planOwnText(sql, tokens);
     if (sql.size() < kLongText && lastMask.matches(sql, maskLiterals))
         if (CachedStatementPtr entry = findMasked(lastMask.key(), sql))
             return PlannedStatement{std::move(entry), sql, maskLiterals};
@@ -217,15 +215,6 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
         fileLongText(sql, planned.entry, literals);
     }
     return planned;
-}
-
-std::optional<PlannedStatement> Database::Impl::planOwnText(std::string_view sql, std::vector<Token>& tokens) {
-    if (StatementCache::TextHit hit = cache.findText(sql); hit.entry)
-        return PlannedStatement{std::move(hit.entry), {}, {}};
-    if (isBlock(sql))
-        return std::nullopt;
-    tokens = tokenize(sql);
-    return plan(sql, withoutTerminator(sql, tokens), sql);
 }
 
 CachedStatementPtr Database::Impl::findMasked(std::string_view mask, std::string_view sql) {
@@ -312,7 +301,7 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
     if (!ownText && !isLiftedStatement(source, tokens))
         return planOwn(text, tokens, textKey);
     Shape shape = shapeOf(source, tokens);
-    if (!shape.lifted || !liftsLiterals) {
+    if (!shape.lifted) {
         CachedStatementPtr entry = cache.find(KeyKind::Text, textKey);
         if (!entry)
             entry = cache.insert(KeyKind::Text, std::string(textKey), translateOwn(source, tokens));
@@ -399,7 +388,8 @@ BackendStatement* Database::Impl::statementOf(CachedStatement& entry, BackendSta
     return temporary.get();
 }
 
-int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings) {
+int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings,
+                             Wait wait) {
     CachedStatement& entry = *planned.entry;
     const Statement& statement = entry.statement;
     std::vector<int64_t> counters(statement.rownumCounters.size());
@@ -422,6 +412,8 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     ++statementsRun;
     oracleErrors(
         [&] {
+            if (wait != Wait::No)
+                return stmt.queue(wait == Wait::UndoneAlone);
             while (stmt.step())
                 if (out)
                     untyped = stmt.appendRow(*out, count, untyped ? noted.data() : nullptr);

@@ -37,7 +37,7 @@ std::string Database::translateForServer(std::string_view sql, std::vector<std::
         throw UnsupportedSql(QStringLiteral("a block on the server"));
     const std::vector<Token> tokens = tokenize(sql);
     d->provideDictionary(sql, tokens);
-    Statement statement = translateStatement(sql, tokens, *d, Dialect::Postgres);
+    Statement statement = translateStatement(sql, tokens, *d, Dialect::Postgres, false);
     if (binds)
         *binds = std::move(statement.bindNames);
     return statement.sqlite;

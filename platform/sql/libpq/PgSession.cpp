@@ -2,6 +2,10 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
 #include <libpq-fe.h>
 
 #include "platform/sql/backend/Backend.h"
@@ -15,6 +19,8 @@ namespace {
 constexpr int kStopCheckMs = 20;
 /// Waits after a cancel before it is sent again.
 constexpr int kCancelAgainTicks = 5;
+/// The most runs queued before they are sent.
+constexpr size_t kQueuedRuns = 4096;
 /// The savepoint each statement of a transaction that holds work runs under, its release and its undoing.
 const std::string kStatementSavepoint = "SAVEPOINT mavu_statement";
 const std::string kStatementRelease = "RELEASE SAVEPOINT mavu_statement";
@@ -136,44 +142,120 @@ void PgSession::undone() {
 }
 
 std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
+    flushQueued();
     std::vector<std::string> before = std::move(m_closing);
     m_closing.clear();
+    const std::span<const PgCommand> statement[] = {commands};
+    return send(std::move(before), statement, true);
+}
+
+void PgSession::queueRun(const std::string& name, std::vector<std::string> values, std::vector<char> null, bool alone) {
+    m_queued.push_back(QueuedRun{name, std::move(values), std::move(null)});
+    m_queuedAlone = m_queuedAlone || alone;
+    if (!m_inTransaction || m_queued.size() >= kQueuedRuns)
+        flushQueued();
+}
+
+void PgSession::flushQueued() {
+    if (m_queued.empty())
+        return;
+    const std::vector<QueuedRun> runs = std::move(m_queued);
+    const bool eachAlone = std::exchange(m_queuedAlone, false);
+    m_queued.clear();
+    std::vector<std::vector<const char*>> values(runs.size());
+    std::vector<PgCommand> commands;
+    commands.reserve(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        for (size_t v = 0; v < runs[i].values.size(); ++v)
+            values[i].push_back(runs[i].null[v] ? nullptr : runs[i].values[v].c_str());
+        commands.push_back(PgCommand{PgCommand::Kind::Run,
+                                     {},
+                                     runs[i].name.c_str(),
+                                     static_cast<int>(values[i].size()),
+                                     nullptr,
+                                     values[i].data(),
+                                     nullptr});
+    }
+    std::vector<std::span<const PgCommand>> statements;
+    statements.reserve(commands.size());
+    for (const PgCommand& c : commands)
+        statements.emplace_back(&c, 1);
+    // A statement dropped meanwhile may be one the runs name: it is dropped with the next round trip.
+    const std::vector<PgResult> results = send({}, statements, eachAlone);
+    noteChanges(results.back().get());
+}
+
+void PgSession::dropQueued() {
+    m_queued.clear();
+    m_queuedAlone = false;
+}
+
+void PgSession::noteChanges(const pg_result* result) {
+    const std::string_view status = PQcmdStatus(const_cast<pg_result*>(result));
+    if (!status.starts_with("INSERT") && !status.starts_with("UPDATE") && !status.starts_with("DELETE"))
+        return;
+    const std::string_view count = PQcmdTuples(const_cast<pg_result*>(result));
+    m_changes = 0;
+    std::from_chars(count.data(), count.data() + count.size(), m_changes);
+}
+
+std::vector<PgResult> PgSession::send(std::vector<std::string> before,
+                                      std::span<const std::span<const PgCommand>> statements, bool eachAlone) {
     before.insert(before.end(), m_waiting.begin(), m_waiting.end());
     if (std::string clock = clockCommand(); !clock.empty())
         before.push_back(std::move(clock));
-    const bool guarded = m_inTransaction && m_holdsWork;
-    if (guarded)
-        before.push_back(kStatementSavepoint);
 
     std::vector<PgCommand> pipeline;
-    pipeline.reserve(before.size() + commands.size() + 1);
+    pipeline.reserve(before.size() + statements.size() * 3);
     for (const std::string& text : before)
         pipeline.push_back(PgCommand{PgCommand::Kind::Text, text});
-    pipeline.insert(pipeline.end(), commands.begin(), commands.end());
-    if (guarded)
-        pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementRelease});
+    /// The statements' commands in the pipeline, and the stretches of it one savepoint (or none) undoes.
+    std::vector<size_t> own;
+    own.reserve(statements.size());
+    struct Stretch {
+        size_t to;
+        bool guarded;
+    };
+    std::vector<Stretch> stretches;
+    bool holdsWork = m_holdsWork;
+    for (size_t s = 0; s < statements.size(); ++s) {
+        const bool opens = eachAlone || s == 0;
+        const bool guarded = opens ? m_inTransaction && holdsWork : stretches.back().guarded;
+        if (opens && guarded)
+            pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementSavepoint});
+        own.push_back(pipeline.size());
+        pipeline.insert(pipeline.end(), statements[s].begin(), statements[s].end());
+        const bool closes = eachAlone || s + 1 == statements.size();
+        if (closes && guarded)
+            pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementRelease});
+        if (opens)
+            stretches.push_back(Stretch{0, guarded});
+        stretches.back().to = pipeline.size();
+        holdsWork = true;
+    }
 
     std::vector<PgResult> results;
     const int failure = [&] {
         const Stoppable stoppable(m_stoppable);
         return exchange(pipeline, results);
     }();
-    const size_t first = before.size();
     if (failure < 0) {
         if (m_inTransaction) {
             m_begun = true;
             m_holdsWork = true;
         }
         m_waiting.clear();
-        std::vector<PgResult> own;
-        for (size_t i = 0; i < commands.size(); ++i)
-            own.push_back(std::move(results[first + i]));
-        return own;
+        std::vector<PgResult> theirs;
+        for (size_t s = 0; s < statements.size(); ++s)
+            for (size_t i = 0; i < statements[s].size(); ++i)
+                theirs.push_back(std::move(results[own[s] + i]));
+        return theirs;
     }
     // A failure undoes the clock's setting with the rest (outside a transaction the pipeline ran as one of its own).
     undone();
-    const pg_result* result = results[static_cast<size_t>(failure)].get();
-    if (!result || static_cast<size_t>(failure) < first || PQstatus(m_conn) != CONNECTION_OK) {
+    const auto at = static_cast<size_t>(failure);
+    const pg_result* result = results[at].get();
+    if (!result || at < before.size() || PQstatus(m_conn) != CONNECTION_OK) {
         // The connection or a transaction command failed: the transaction is lost whole.
         if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
             PQclear(PQexec(m_conn, "ROLLBACK"));
@@ -185,9 +267,12 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
     }
     if (m_inTransaction) {
         m_waiting.clear();
-        if (guarded) {
+        const auto failed =
+            std::find_if(stretches.begin(), stretches.end(), [&](const Stretch& s) { return at < s.to; });
+        if (failed->guarded) {
             execute(kStatementUndo);
             m_begun = true;
+            m_holdsWork = true;
         } else {
             restart();
         }
@@ -256,6 +341,7 @@ void PgSession::begin() {
 }
 
 void PgSession::commit() {
+    flushQueued();
     if (!m_begun) { // nothing reached the server
         m_waiting.clear();
         m_inTransaction = false;
@@ -285,6 +371,7 @@ void PgSession::commit() {
 }
 
 void PgSession::rollback() {
+    dropQueued();
     const bool begun = m_begun;
     m_waiting.clear();
     m_inTransaction = m_begun = m_holdsWork = false;
@@ -295,11 +382,13 @@ void PgSession::rollback() {
 }
 
 void PgSession::savepoint(const std::string& name) {
+    flushQueued();
     m_waiting.push_back("SAVEPOINT " + name);
     m_holdsWork = true;
 }
 
 void PgSession::releaseSavepoint(const std::string& name) {
+    flushQueued();
     if (!m_waiting.empty() && m_waiting.back() == "SAVEPOINT " + name)
         m_waiting.pop_back(); // nothing ran under it
     else
@@ -307,6 +396,7 @@ void PgSession::releaseSavepoint(const std::string& name) {
 }
 
 void PgSession::rollbackToSavepoint(const std::string& name) {
+    dropQueued(); // they came after the last savepoint (savepoint sends them first): the rollback undoes them
     const std::string opening = "SAVEPOINT " + name;
     for (size_t i = m_waiting.size(); i-- > 0;)
         if (m_waiting[i] == opening) { // nothing ran under it yet
@@ -322,6 +412,7 @@ void PgSession::rollbackToSavepoint(const std::string& name) {
 }
 
 void PgSession::executeText(const std::string& text) {
+    flushQueued();
     // A text of several statements goes by the simple protocol, which has no pipeline: the waiting commands go first.
     const bool guarded = m_inTransaction && m_holdsWork;
     std::vector<std::string> texts = std::move(m_closing);

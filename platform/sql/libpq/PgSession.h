@@ -45,10 +45,17 @@ public:
     PgSession(const PgSession&) = delete;
     PgSession& operator=(const PgSession&) = delete;
 
-    /// Runs the commands in one round trip, after the transaction commands waiting; returns each one's result.
-    /// Raises BackendFailure for the first that fails: inside a transaction its work is undone, the
+    /// Runs the commands in one round trip, after the transaction commands waiting and the runs queued; returns each
+    /// one's result. Raises BackendFailure for the first that fails: inside a transaction its work is undone, the
     /// transaction's before it kept.
     std::vector<PgResult> run(std::span<const PgCommand> commands);
+    /// Inside a transaction holds a run of the prepared statement `name` back (its parameters' texts, `null` marking
+    /// the NULL ones) for `flushQueued`; outside one it runs at once. `alone`: its failure must undo it alone.
+    void queueRun(const std::string& name, std::vector<std::string> values, std::vector<char> null, bool alone);
+    /// Sends the runs queued in one pipeline, each a statement of its own. Raises the failure of the first that
+    /// fails; those after it do not run. A run queued `alone` is undone alone (under a savepoint of its own, as `run`
+    /// runs one); others are undone with the runs sent with them (under one savepoint).
+    void flushQueued();
     /// The rows of one statement with its parameters $1, $2, … as texts.
     PgResult query(std::string_view text, std::span<const std::string> parameters);
     /// Runs a text of one or more statements as one statement of the transaction.
@@ -64,7 +71,8 @@ public:
 
     /// Rows the last INSERT, UPDATE or DELETE changed.
     int64_t changes() const { return m_changes; }
-    void setChanges(int64_t changes) { m_changes = changes; }
+    /// Notes the rows a statement's result tells it changed, when it is an INSERT, UPDATE or DELETE.
+    void noteChanges(const pg_result* result);
 
     /// From now on the engine's clock is read before each round trip.
     void clockReplaced() { m_clockReplaced = true; }
@@ -82,6 +90,18 @@ public:
     void closeStatement(const std::string& name) { m_closing.push_back("DEALLOCATE " + name); }
 
 private:
+    struct QueuedRun {
+        std::string name;
+        std::vector<std::string> values;
+        std::vector<char> null;
+    };
+    /// Forgets the runs queued: what is undone before they are sent.
+    void dropQueued();
+    /// Sends `before`, the transaction commands waiting and each statement's commands in one pipeline, inside a
+    /// transaction that holds work each statement under a savepoint of its own (`eachAlone`) or all under one;
+    /// returns the statements' results in order, or raises the first failure as `run` does.
+    std::vector<PgResult> send(std::vector<std::string> before, std::span<const std::span<const PgCommand>> statements,
+                               bool eachAlone);
     /// Sends the pipeline and reads every result; the index of the first that failed, or -1.
     int exchange(std::span<const PgCommand> commands, std::vector<PgResult>& results);
     void awaitResult();
@@ -105,6 +125,8 @@ private:
     bool m_holdsWork = false;           ///< the transaction holds work or a savepoint that a failure must leave
     std::vector<std::string> m_waiting; ///< transaction commands for the next round trip
     std::vector<std::string> m_closing; ///< statements to drop
+    std::vector<QueuedRun> m_queued;    ///< runs held back for flushQueued
+    bool m_queuedAlone = false;         ///< one of them must be undone alone
     std::string m_clockSet;             ///< the session's mavu.clock as last set: empty for the local time
     bool m_clockKnown = true;           ///< false once a rollback may have undone m_clockSet
     bool m_clockReplaced = false;       ///< the engine's clock may differ from the local time

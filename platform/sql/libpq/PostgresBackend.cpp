@@ -78,6 +78,7 @@ public:
     }
     void executeNative(const std::string& text) override { m_session.executeText(text); }
     int64_t changes() const override { return m_session.changes(); }
+    void flushQueued() override { m_session.flushQueued(); }
 
     bool inTransaction() const override { return m_session.inTransaction(); }
     void begin() override { m_session.begin(); }

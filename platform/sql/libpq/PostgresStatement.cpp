@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include "platform/sql/emit/PostgresEmitter.h"
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/JulianDay.h"
 #include "platform/sql/lexer/Lexer.h"
@@ -65,6 +66,21 @@ PostgresStatement::Cell cellOf(unsigned oid) {
     default:
         return Cell::Text;
     }
+}
+
+/// The index of the parameter the server could not tell a type for ("could not determine data type of parameter
+/// $N": 42P18, or 42P08 where the places it stands in tell none); SIZE_MAX for another failure.
+size_t untypedParameter(const BackendError& error) {
+    static const int kIndeterminateType = static_cast<int>(std::stoul("42P18", nullptr, 36));
+    static const int kAmbiguousParameter = static_cast<int>(std::stoul("42P08", nullptr, 36));
+    const size_t dollar = error.message.rfind('$');
+    if ((error.code != kIndeterminateType && error.code != kAmbiguousParameter) || dollar == std::string::npos)
+        return SIZE_MAX;
+    size_t n = 0;
+    const char* const end = error.message.data() + error.message.size();
+    if (std::from_chars(error.message.data() + dollar + 1, end, n).ec != std::errc() || n == 0)
+        return SIZE_MAX;
+    return n - 1;
 }
 
 int64_t integerOf(std::string_view text) {
@@ -154,7 +170,7 @@ std::string oracleTypeOf(unsigned oid, int modifier) {
 PostgresStatement::PostgresStatement(PgSession& session, std::string_view text)
     : m_session(session), m_text(text), m_parameterCount(highestParameter(text)),
       m_values(static_cast<size_t>(m_parameterCount)), m_null(static_cast<size_t>(m_parameterCount), 1),
-      m_types(static_cast<size_t>(m_parameterCount), kUnknown) {}
+      m_types(static_cast<size_t>(m_parameterCount), kUnknown), m_widened(static_cast<size_t>(m_parameterCount), 0) {}
 
 PostgresStatement::~PostgresStatement() {
     if (!m_name.empty())
@@ -167,7 +183,26 @@ void PostgresStatement::set(int index, std::string value, unsigned type) {
         return;
     m_values[i] = std::move(value);
     m_null[i] = 0;
-    m_types[i] = type;
+    m_types[i] = widened(i, type);
+}
+
+unsigned PostgresStatement::widened(size_t i, unsigned type) const {
+    if (m_widened[i] == kText && type == kUnknown)
+        return kText;
+    if (m_widened[i] == kNumeric && (type == kInt4 || type == kInt8))
+        return kNumeric;
+    return type;
+}
+
+void PostgresStatement::widenNumbers() {
+    // A parameter bound an integer and a number with a fraction in turn would have the statement prepared anew
+    // each time: from now on its integers go as numerics too.
+    const auto number = [](unsigned type) { return type == kInt4 || type == kInt8 || type == kNumeric; };
+    for (size_t i = 0; i < m_types.size(); ++i)
+        if (!m_null[i] && m_types[i] != m_preparedTypes[i] && number(m_types[i]) && number(m_preparedTypes[i])) {
+            m_widened[i] = kNumeric;
+            m_types[i] = kNumeric;
+        }
 }
 
 void PostgresStatement::bind(int index, const Value& v) {
@@ -196,9 +231,11 @@ void PostgresStatement::bindText(int index, std::string_view text) {
 }
 
 void PostgresStatement::bindLiteral(int index, std::string_view source, const Token& t) {
+    // A number has the type the server gives it written in the text.
     if (t.kind == TokenKind::Number) {
-        const NumberLiteral n = numberLiteral(t.text(source));
-        return set(index, std::string(t.text(source)), n.integral ? kInt8 : kNumeric);
+        const std::string_view text = t.text(source);
+        numberLiteral(text); // refuses one no number holds
+        return set(index, std::string(text), isServerInteger(text) ? kInt4 : kNumeric);
     }
     bindText(index, unquote(source, t)); // Oracle's '' is NULL
 }
@@ -217,6 +254,8 @@ void PostgresStatement::prepare(bool andRun) {
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = m_null[i] ? nullptr : m_values[i].c_str();
     const bool prepared = preparedForBinds();
+    if (!prepared && !m_name.empty())
+        widenNumbers();
     std::string name = prepared ? m_name : m_session.nextStatementName();
     std::vector<PgCommand> commands;
     if (!prepared) {
@@ -226,7 +265,7 @@ void PostgresStatement::prepare(bool andRun) {
     if (andRun)
         commands.push_back(
             PgCommand{PgCommand::Kind::Run, {}, name.c_str(), m_parameterCount, nullptr, values.data(), nullptr});
-    std::vector<PgResult> results = m_session.run(commands);
+    std::vector<PgResult> results = runTyping(commands);
     if (!prepared) {
         if (!m_name.empty())
             m_session.closeStatement(m_name);
@@ -241,11 +280,31 @@ void PostgresStatement::prepare(bool andRun) {
         takeResult(std::move(results.back()));
 }
 
+std::vector<PgResult> PostgresStatement::runTyping(std::span<const PgCommand> commands) {
+    // A text in a place that tells no type (a selected value, `x is null`, concat's arguments) is text, as the
+    // server reads a quoted text there.
+    for (;;) {
+        try {
+            return m_session.run(commands);
+        } catch (const BackendFailure& failure) {
+            const size_t i = untypedParameter(failure.error());
+            if (i >= m_types.size() || m_widened[i] == kText)
+                throw;
+            m_widened[i] = kText;
+            m_types[i] = widened(i, m_types[i]);
+        }
+    }
+}
+
+void PostgresStatement::queue(bool alone) {
+    // The first run for the types bound goes with its statement's preparation.
+    if (!preparedForBinds())
+        return prepare(true);
+    m_session.queueRun(m_name, m_values, m_null, alone);
+}
+
 void PostgresStatement::takeResult(PgResult result) {
-    const char* status = PQcmdStatus(result.get());
-    if (std::string_view(status).starts_with("INSERT") || std::string_view(status).starts_with("UPDATE") ||
-        std::string_view(status).starts_with("DELETE"))
-        m_session.setChanges(integerOf(PQcmdTuples(result.get())));
+    m_session.noteChanges(result.get());
     m_rows = PQntuples(result.get());
     m_row = -1;
     m_result = std::move(result);

@@ -29,6 +29,8 @@ public:
     void bindText(int index, std::string_view text) override;
     void bindLiteral(int index, std::string_view source, const Token& t) override;
     bool step() override;
+    /// Inside a transaction the run waits for the session's next round trip (PgSession::queueRun).
+    void queue(bool alone) override;
     void reset(bool keepBindings) override;
     bool busy() const override;
     size_t columnCount() const override;
@@ -45,9 +47,15 @@ public:
 
 private:
     void set(int index, std::string value, unsigned type);
+    /// The type a value of `type` is bound as to parameter `i` (m_widened).
+    unsigned widened(size_t i, unsigned type) const;
+    /// Before a preparation for other types: parameters that were bound numbers of two types take numerics.
+    void widenNumbers();
     /// Prepares the statement for the types bound unless it is; `andRun` runs it in the same round trip.
     void prepare(bool andRun);
     bool preparedForBinds() const;
+    /// Runs the commands; a text parameter the server cannot type as unknown is typed text and they run again.
+    std::vector<PgResult> runTyping(std::span<const PgCommand> commands);
     void takeResult(PgResult result);
     const pg_result* description() const;
     bool isNull(size_t column) const;
@@ -60,6 +68,9 @@ private:
     std::vector<std::string> m_values;
     std::vector<char> m_null;
     std::vector<unsigned> m_types;
+    /// Per parameter: text once the server told no type for a text of unknown type there; numeric once both an
+    /// integer and a numeric were bound there; else 0.
+    std::vector<unsigned> m_widened;
     std::vector<Cell> m_cells; ///< each result column's kind, from the description
     PgResult m_description;
     PgResult m_result;

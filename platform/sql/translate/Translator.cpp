@@ -33,9 +33,19 @@ std::string_view shapePiece(std::string_view source, const Token& t) {
     return t.isLiteral() ? t.literalMarker() : t.text(source);
 }
 
-/// The ordinals of the literals a translation does not print as @N parameters: it kept them in
-/// its text, or left them out. The translation's own text literals never hold an '@' outside quotes.
-std::vector<int> keptOrdinals(std::string_view sqlite, int literalCount) {
+/// The ordinals (1..literalCount) of the literals a translation does not print as parameters: it kept them in
+/// its text, or left them out.
+std::vector<int> keptOrdinals(const std::vector<bool>& lifted) {
+    std::vector<int> kept;
+    for (size_t n = 1; n < lifted.size(); ++n)
+        if (!lifted[n])
+            kept.push_back(static_cast<int>(n));
+    return kept;
+}
+
+/// Which literals a SQLite translation prints as @N parameters, by ordinal. The translation's own text literals
+/// never hold an '@' outside quotes.
+std::vector<bool> liftedInText(std::string_view sqlite, int literalCount) {
     std::vector<bool> lifted(static_cast<size_t>(literalCount) + 1, false);
     char quote = 0;
     for (size_t i = 0; i < sqlite.size(); ++i) {
@@ -52,11 +62,19 @@ std::vector<int> keptOrdinals(std::string_view sqlite, int literalCount) {
                 lifted[static_cast<size_t>(n)] = true;
         }
     }
-    std::vector<int> kept;
-    for (int n = 1; n <= literalCount; ++n)
-        if (!lifted[static_cast<size_t>(n)])
-            kept.push_back(n);
-    return kept;
+    return lifted;
+}
+
+/// Which literals a PostgreSQL translation prints as parameters, by ordinal: those its parameters name "@N".
+std::vector<bool> liftedInParameters(const std::vector<std::string>& parameters, int literalCount) {
+    std::vector<bool> lifted(static_cast<size_t>(literalCount) + 1, false);
+    for (const std::string& p : parameters) {
+        int n = 0;
+        if (p.starts_with('@') && std::from_chars(p.data() + 1, p.data() + p.size(), n).ec == std::errc() && n >= 1 &&
+            n <= literalCount)
+            lifted[static_cast<size_t>(n)] = true;
+    }
+    return lifted;
 }
 
 /// The texts of the literal tokens at the ordinals, in order.
@@ -240,10 +258,10 @@ std::string keptShape(std::string_view key, const Statement& statement, std::str
 }
 
 Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog,
-                             Dialect dialect) {
+                             Dialect dialect, bool liftLiterals) {
     tokens = withoutEnd(source, tokens);
     checkNumberLiterals(source, tokens);
-    const bool lift = dialect == Dialect::Sqlite && isLiftedStatement(source, tokens);
+    const bool lift = liftLiterals && isLiftedStatement(source, tokens);
     Parser parser(source, tokens);
     ast::StatementNode node = parser.parseStatement();
 
@@ -289,16 +307,21 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         roundStoredNumbers(*ins, ctx);
     else if (auto* upd = std::get_if<ast::Update>(&node))
         roundStoredNumbers(*upd, ctx);
+    std::vector<bool> lifted;
     if (dialect == Dialect::Postgres) {
-        PostgresEmitter emitter(source, catalog);
+        PostgresEmitter emitter(source, catalog, lift);
         out.sqlite = emitter.statement(node);
         out.bindNames = emitter.bindNames();
-        return out;
+        if (lift)
+            lifted = liftedInParameters(out.bindNames, parser.literalCount());
+    } else {
+        out.sqlite = SqliteEmitter(source, catalog, lift, headings).statement(node);
+        if (lift)
+            lifted = liftedInText(out.sqlite, parser.literalCount());
     }
-    out.sqlite = SqliteEmitter(source, catalog, lift, headings).statement(node);
     if (lift) {
         out.liftedCount = parser.literalCount();
-        out.keptLiterals = keptOrdinals(out.sqlite, out.liftedCount);
+        out.keptLiterals = keptOrdinals(lifted);
         out.keptTexts = literalTexts(source, tokens, out.keptLiterals);
     }
     return out;

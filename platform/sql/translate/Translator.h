@@ -15,7 +15,7 @@ namespace mavu::sql {
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
 
 /// One statement translated to SQLite (or, for Dialect::Postgres, to PostgreSQL: `sqlite` holds the server's
-/// text with its literals in place and its binds as $N, `bindNames` naming them).
+/// text with its lifted literals and its binds as $N, `bindNames` naming them).
 /// Parameters in `sqlite`: `@N` (N = 1..liftedCount) are the literals of a select or DML statement
 /// lifted out of the text (see `shapeOf`), but for those in `keptLiterals`; every bind of the text (`:name`, `:1`) is
 /// written as
@@ -42,7 +42,8 @@ struct Statement {
     /// A select's result columns that hold dates as far as the translator knows (see typeDates), by
     /// position; columns past its end are not known to it.
     std::vector<bool> dateColumns;
-    std::vector<std::string> bindNames; ///< Dialect::Postgres: the binds $1, $2, … (lower case)
+    /// Dialect::Postgres: what $1, $2, … are: a bind's name (lower case), or "@N" for the lifted literal N.
+    std::vector<std::string> bindNames;
 };
 
 /// The cache key of a statement. For SELECT, INSERT, UPDATE and DELETE the literals are lifted
@@ -110,10 +111,11 @@ bool isBlock(std::string_view text);
 /// Reads a block; raises UnsupportedSql for any other PL/SQL construct.
 void parseBlock(std::string_view source, BlockVisitor& visitor);
 
-/// Translates one statement (tokens without a trailing ';', End excluded or included).
+/// Translates one statement (tokens without a trailing ';', End excluded or included). With `lift` the literals
+/// of a statement `isLiftedStatement` tells print as parameters; without, every literal stays in the text.
 /// Raises UnsupportedSql naming the construct and quoting the text near it.
 Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog,
-                             Dialect dialect = Dialect::Sqlite);
+                             Dialect dialect = Dialect::Sqlite, bool lift = true);
 
 /// Translates one expression (a procedure argument) to SQLite expression text.
 std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);

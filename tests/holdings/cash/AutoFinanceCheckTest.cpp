@@ -2,8 +2,8 @@
 // below the valuation table's, fund 2's 12.5 above; operator 1001 may not operate fund 2.
 #include <gtest/gtest.h>
 
-#include "holdings/cash/AutoFinanceCheck.h"
-#include "holdings/cash/ChoseDifferFund.h"
+#include "holdings/cash/review/AutoFinanceCheck.h"
+#include "holdings/cash/review/ChoseDifferFund.h"
 #include "platform/host/UiBackend.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"

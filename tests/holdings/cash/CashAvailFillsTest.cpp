@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/messaging/ServicePackets.h"
-#include "holdings/cash/CashAvailFills.h"
-#include "holdings/cash/CashPositionSQL.h"
+#include "holdings/cash/lists/CashAvailFills.h"
+#include "holdings/cash/lists/CashPositionSQL.h"
 #include "tests/holdings/cash/CashMgFixture.h"
 #include "tests/holdings/common/ServiceFakes.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/messaging/ServicePackets.h"
-#include "holdings/cash/CashAvailableCheck.h"
+#include "holdings/cash/review/CashAvailableCheck.h"
 #include "platform/host/UiBackend.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/holdings/cash/AvailableCheckFixture.h"

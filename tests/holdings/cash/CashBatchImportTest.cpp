@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 
 #include "framework/form/ShowSQLDlg.h"
-#include "holdings/cash/CashBatchImport.h"
-#include "holdings/cash/CashOpInput.h"
-#include "holdings/cash/ObjCashBatchOpImport.h"
-#include "holdings/cash/ShareOpInput.h"
+#include "holdings/cash/batch/CashBatchImport.h"
+#include "holdings/cash/batch/CashOpInput.h"
+#include "holdings/cash/batch/ObjCashBatchOpImport.h"
+#include "holdings/cash/batch/ShareOpInput.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/dataset/Field.h"

@@ -4,8 +4,8 @@
 #include <QToolButton>
 
 #include "common/syspublic/SysPublic.h"
-#include "holdings/cash/CashChangeDlg.h"
-#include "holdings/cash/CashChangeRules.h"
+#include "holdings/cash/dialogs/CashChangeDlg.h"
+#include "holdings/cash/operation/CashChangeRules.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -198,12 +198,12 @@ TEST(CashChangeRulesTest, AnUntickedGrunBoxMarksTheMemoWithinItsBytes) {
 
 TEST(CashChangeRulesTest, TheEstimateFollowsTheType) {
     const TCashPreview base{1000, 500, 100, 10};
-    const TCashPreview increase = AdjustPreview(151, 1, 50, base);
+    const TCashPreview increase = AdjustPreview(151, TAmountEntry::Adjustment, 50, base);
     EXPECT_EQ((std::vector<double>{increase.cash, increase.futures, increase.frozen, increase.unfrozen}),
               (std::vector<double>{1050, 550, 150, 10}));
-    const TCashPreview target = AdjustPreview(109, 2, 450, base);
+    const TCashPreview target = AdjustPreview(109, TAmountEntry::Target, 450, base);
     EXPECT_EQ((std::vector<double>{target.cash, target.futures, target.frozen}), (std::vector<double>{1000, 450, 50}));
-    const TCashPreview frozen = AdjustPreview(171, 1, 50, base);
+    const TCashPreview frozen = AdjustPreview(171, TAmountEntry::Adjustment, 50, base);
     EXPECT_EQ(frozen.futures, 500);
 }
 

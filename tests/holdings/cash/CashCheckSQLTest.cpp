@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashCheckSQL.h"
+#include "holdings/cash/lists/CashCheckSQL.h"
 #include "platform/base/MavuError.h"
 #include "tests/holdings/cash/CashReviewFixture.h"
 

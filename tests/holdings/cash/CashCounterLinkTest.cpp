@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "common/r7/QmSyncBar.h"
-#include "holdings/cash/CashCounterLink.h"
-#include "holdings/cash/CashFrozenDlg.h"
-#include "holdings/cash/FundCashMg.h"
+#include "holdings/cash/dialogs/CashFrozenDlg.h"
+#include "holdings/cash/operation/CashCounterLink.h"
+#include "holdings/cash/window/FundCashMg.h"
 #include "platform/base/PasswordHash.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/counter/ZiDoviVComm.h"

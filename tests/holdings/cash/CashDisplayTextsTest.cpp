@@ -1,4 +1,4 @@
-#include "holdings/cash/CashDisplayTexts.h"
+#include "holdings/cash/display/CashDisplayTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "holdings/cash/CashExchange.h"
-#include "holdings/cash/CashExchangeRules.h"
+#include "holdings/cash/dialogs/CashExchange.h"
+#include "holdings/cash/operation/CashExchangeRules.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/holdings/cash/TransferFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashExchangeRules.h"
+#include "holdings/cash/operation/CashExchangeRules.h"
 #include "tests/holdings/cash/CashFixture.h"
 
 namespace {

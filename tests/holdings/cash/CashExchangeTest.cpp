@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "common/comm/qmComm.h"
-#include "holdings/cash/CashExchange.h"
+#include "holdings/cash/dialogs/CashExchange.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

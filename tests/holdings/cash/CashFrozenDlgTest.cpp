@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "common/syspublic/SysPublic.h"
-#include "holdings/cash/CashFrozenDlg.h"
+#include "holdings/cash/dialogs/CashFrozenDlg.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "framework/form/ShowSQLDlg.h"
-#include "holdings/cash/CashFrozenList.h"
+#include "holdings/cash/dialogs/CashFrozenList.h"
 #include "holdings/dialogs/CancelFrozen.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"

@@ -2,9 +2,9 @@
 // on the rows of data/cashfrozen.sql.
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashFrozenRules.h"
-#include "holdings/cash/CashOperation.h"
-#include "holdings/cash/CashShareRules.h"
+#include "holdings/cash/operation/CashFrozenRules.h"
+#include "holdings/cash/operation/CashOperation.h"
+#include "holdings/cash/operation/CashShareRules.h"
 #include "tests/holdings/cash/CashFrozenFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -39,18 +39,18 @@ protected:
         entry.CurrencyNo = QStringLiteral("CNY");
         return entry;
     }
-    TCashReply send(const QString& service, const TqmPackage& packet, int expected = 0) {
+    TOperationReply send(const QString& service, const TqmPackage& packet, int expected = 0) {
         QString reply;
-        const int result = SendCashPacket(service, packet, reply);
+        const int result = SendOperation(service, packet, reply);
         EXPECT_EQ(result < 0 ? -1 : 0, expected) << reply.toStdString();
         m_reply = reply;
-        return ReadCashReply(reply);
+        return ReadOperationReply(reply);
     }
     QString m_reply;
 };
 
 TEST_F(CashLedgerTest, AnImmediateFreezeRecordsItsDetailAndFreezesTheUnitsCash) {
-    const TCashReply reply = send(QStringLiteral("svc_fro_asset"), FrozenPacket(freeze("500")));
+    const TOperationReply reply = send(QStringLiteral("svc_fro_asset"), FrozenPacket(freeze("500")));
     EXPECT_EQ(reply.Check, QStringLiteral("0"));
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1700|100|0")});
     EXPECT_EQ(rows(QStringLiteral("select l_date, l_busin_no, l_fund_id, l_asset_id, vc_currency_no, c_cash_back_flag, "
@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::byLabel);
 
 TEST_F(CashLedgerTest, ACancellationEndsTheRecordAndGivesTheCashBackOnce) {
-    const TCashReply reply = send(QStringLiteral("svc_cancelfro"), CancelFrozenPacket(cancel("7001", "105", "300")));
+    const TOperationReply reply =
+        send(QStringLiteral("svc_cancelfro"), CancelFrozenPacket(cancel("7001", "105", "300")));
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|900|100|0")});
     EXPECT_EQ(
         rows(QStringLiteral("select c_status, l_cash_cancel_date from tcashfrozendetail where l_serial_no = 7001")),
@@ -127,7 +128,7 @@ TEST_F(CashLedgerTest, ACancellationOfTheOtherKindIsRefused) {
 
 TEST_F(CashLedgerTest, AQueuedFreezeChangesNothingUntilItIsPassed) {
     SetCashCodeWaits(QStringLiteral("103"), true);
-    const TCashReply reply = send(QStringLiteral("svc_fro_asset"), FrozenPacket(freeze("500")));
+    const TOperationReply reply = send(QStringLiteral("svc_fro_asset"), FrozenPacket(freeze("500")));
     EXPECT_EQ(reply.Check, QStringLiteral("1"));
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1200|100|0")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashfrozendetail")), QStringList{QStringLiteral("5")});

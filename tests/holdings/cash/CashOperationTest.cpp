@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/comm/qmComm.h"
-#include "holdings/cash/CashOperation.h"
+#include "holdings/cash/operation/CashOperation.h"
 #include "platform/base/Gbk.h"
 #include "tests/holdings/cash/CashFixture.h"
 #include "tests/support/LabelledCase.h"
@@ -167,7 +167,7 @@ TEST(CashReply, ReadsTheFourItems) {
     reply.Add(QStringLiteral("c_check"), QStringLiteral("1"));
     reply.Add(QStringLiteral("l_busin_no"), QStringLiteral("7"));
     reply.Add(QStringLiteral("l_batch_no"), QStringLiteral("6"));
-    const TCashReply read = ReadCashReply(reply.GetText());
+    const TOperationReply read = ReadOperationReply(reply.GetText());
     EXPECT_EQ(QStringList({read.Check, read.BusinNo, read.CurrentNo, read.BatchNo}), QStringList({"1", "7", "", "6"}));
 }
 

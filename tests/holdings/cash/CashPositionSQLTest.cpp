@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashPositionSQL.h"
+#include "holdings/cash/lists/CashPositionSQL.h"
 #include "platform/base/MavuError.h"
 #include "tests/holdings/cash/CashMgFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/z9/Z9Public.h"
-#include "holdings/cash/CashReviewRules.h"
+#include "holdings/cash/review/CashReviewRules.h"
 #include "tests/holdings/cash/CashReviewFixture.h"
 
 namespace {

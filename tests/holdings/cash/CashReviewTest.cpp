@@ -7,8 +7,8 @@
 #include <QTabWidget>
 
 #include "common/z9/Z9Public.h"
-#include "holdings/cash/CashChangeModify.h"
-#include "holdings/cash/FundCashMg.h"
+#include "holdings/cash/dialogs/CashChangeModify.h"
+#include "holdings/cash/window/FundCashMg.h"
 #include "holdings/dialogs/ReasonDlg.h"
 #include "holdings/dialogs/SearchFundAsset.h"
 #include "platform/controls/DBGridEh.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/cash/CashOperation.h"
+#include "holdings/cash/operation/CashOperation.h"
 #include "tests/holdings/cash/CashFixture.h"
 
 namespace {
@@ -25,13 +25,13 @@ protected:
 
     /// Sends the packet to svc_change_ast; the reply or the error text.
     int send(const TqmPackage& packet, QString& reply) {
-        return SendCashPacket(QStringLiteral("svc_change_ast"), packet, reply);
+        return SendOperation(QStringLiteral("svc_change_ast"), packet, reply);
     }
 
-    TCashReply enter(const char* code, const char* amount) {
+    TOperationReply enter(const char* code, const char* amount) {
         QString reply;
         EXPECT_GE(send(CashEntryPacket(entry(code, amount)), reply), 0) << reply.toStdString();
-        return ReadCashReply(reply);
+        return ReadOperationReply(reply);
     }
 
     /// The review packet of the stored row as the review listing gives it.
@@ -73,7 +73,7 @@ const QStringList kCashBefore = {QStringLiteral("11|10000|300|2000|40"), QString
 TEST_F(CashServicesTest, AnEntryWaitingForReviewLeavesAPendingRowAndTheCashAsItWas) {
     reviewOn();
     login(1002);
-    const TCashReply reply = enter("108", "500");
+    const TOperationReply reply = enter("108", "500");
     EXPECT_EQ(reply.Check, QStringLiteral("1"));
     EXPECT_EQ(operation(reply.BusinNo), QStringList{QStringLiteral("108|500|1002|1|0||录入|0|0|0|own")});
     EXPECT_EQ(unitCash(), kCashBefore);
@@ -88,7 +88,7 @@ TEST_F(CashServicesTest, APassAppliesTheStoredOperationOnce) {
     QString reply;
     ASSERT_GE(send(reviewOf(businNo, "3"), reply), 0) << reply.toStdString();
     EXPECT_EQ(unitCash(), (QStringList{QStringLiteral("11|10000|800|2500|40"), QStringLiteral("12|7000|0|0|0")}));
-    const TCashReply read = ReadCashReply(reply);
+    const TOperationReply read = ReadOperationReply(reply);
     EXPECT_EQ(journal(), QStringList{read.CurrentNo + u'|' + businNo + QStringLiteral("|11|CNY|108|500|10000")});
     EXPECT_EQ(operation(businNo),
               QStringList{QStringLiteral("108|500|1002|3|1001|期货保证金增加(手工):同意|录入|0|0|0|own")});
@@ -121,7 +121,7 @@ struct EffectCase {
 class CashEffectTest : public CashServicesTest, public testing::WithParamInterface<EffectCase> {};
 
 TEST_P(CashEffectTest, AnEntryWithoutReviewIsAppliedAtOnce) {
-    const TCashReply reply = enter(GetParam().code, GetParam().amount);
+    const TOperationReply reply = enter(GetParam().code, GetParam().amount);
     EXPECT_NE(reply.Check, QStringLiteral("1"));
     EXPECT_FALSE(reply.CurrentNo.isEmpty());
     EXPECT_EQ(unitCash(), (QStringList{QString::fromLatin1(GetParam().unit11), QStringLiteral("12|7000|0|0|0")}));
@@ -177,7 +177,7 @@ TEST_F(CashServicesTest, ACodeWithoutAServedEffectIsRefusedLeavingNothing) {
 
 TEST_F(CashServicesTest, ACodeOfAnotherServiceIsRefused) {
     QString reply;
-    EXPECT_LT(SendCashPacket(QStringLiteral("svc_fro_asset"), CashEntryPacket(entry("108", "100")), reply), 0);
+    EXPECT_LT(SendOperation(QStringLiteral("svc_fro_asset"), CashEntryPacket(entry("108", "100")), reply), 0);
     EXPECT_EQ(unitCash(), kCashBefore);
 }
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "holdings/cash/ExchangeMg.h"
-#include "holdings/cash/ExchangeMoneyDlg.h"
-#include "holdings/cash/ShowAssetDay.h"
+#include "holdings/cash/exchange/ExchangeMg.h"
+#include "holdings/cash/exchange/ExchangeMoneyDlg.h"
+#include "holdings/cash/exchange/ShowAssetDay.h"
 #include "holdings/dialogs/ExchangeSearch.h"
 #include "holdings/dialogs/ReasonDlg.h"
 #include "platform/controls/DBGridEh.h"

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QToolButton>
 
-#include "holdings/cash/ExchangeMoneyDlg.h"
+#include "holdings/cash/exchange/ExchangeMoneyDlg.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

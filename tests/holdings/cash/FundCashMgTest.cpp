@@ -7,8 +7,8 @@
 #include <QTabWidget>
 
 #include "common/messaging/qmMsgClient.h"
-#include "holdings/cash/CashDisplayTexts.h"
-#include "holdings/cash/FundCashMg.h"
+#include "holdings/cash/display/CashDisplayTexts.h"
+#include "holdings/cash/window/FundCashMg.h"
 #include "holdings/dialogs/SearchFundAsset.h"
 #include "holdings/dialogs/StockMgParamConfig.h"
 #include "platform/controls/DBGridEh.h"

@@ -2,7 +2,7 @@
 // the packet's code and share, and the table-refresh notice after an applied change.
 #include <gtest/gtest.h>
 
-#include "holdings/cash/FundShareChangeDlg.h"
+#include "holdings/cash/dialogs/FundShareChangeDlg.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 
 #include "common/comm/qmComm.h"
-#include "holdings/cash/BillFields.h"
-#include "holdings/cash/OutOlePrint.h"
-#include "holdings/cash/OutSelectBank.h"
-#include "holdings/cash/PaymentBill.h"
+#include "holdings/cash/bills/BillFields.h"
+#include "holdings/cash/bills/OutOlePrint.h"
+#include "holdings/cash/bills/OutSelectBank.h"
+#include "holdings/cash/bills/PaymentBill.h"
 #include "platform/office/DocxDocument.h"
 #include "tests/holdings/cash/TransferFixture.h"
 #include "tests/office/DocxFixture.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "common/messaging/ServicePackets.h"
-#include "holdings/cash/ShowAssetDay.h"
+#include "holdings/cash/exchange/ShowAssetDay.h"
 #include "holdings/dialogs/ExchangeSearch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmDateTimePicker.h"

@@ -15,6 +15,7 @@
 #include <QDateTime>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/NativeStatement.h"
 #include "platform/sql/SqlError.h"
 #include "platform/sql/postgres/Schema.h"
 #include "tests/sql/postgres/PgClient.h"
@@ -237,6 +238,192 @@ TEST_F(ServerDatabaseTest, ACommitAfterAFailureASwallowingHandlerMetKeepsTheOthe
                   "  commit; "
                   "end;");
     EXPECT_EQ(committedCodes(), "F1,F2,F3,F4,F5");
+}
+
+/// A cell as the engine reads it: its type's letter and its text.
+std::string cellOf(const Value& v) {
+    return (v.isNull()                         ? "N"
+            : v.type() == Value::Type::Integer ? "I"
+            : v.type() == Value::Type::Real    ? "R"
+                                               : "T") +
+           std::string(":") + v.toText();
+}
+
+/// The first row of the statement's translation with its literals in the text, run untranslated.
+std::string inTextRow(Database& db, const std::string& sql) {
+    sql::NativeStatement native = db.prepareNative(db.translateForServer(sql));
+    std::string row;
+    if (!native.step())
+        return row;
+    for (size_t c = 0; c < native.columnCount(); ++c) {
+        Value v;
+        switch (native.type(c)) {
+        case Value::Type::Integer:
+            v = Value::integer(native.integer(c));
+            break;
+        case Value::Type::Real:
+            v = Value::real(native.real(c));
+            break;
+        case Value::Type::Text:
+            v = Value::text(std::string(native.text(c)));
+            break;
+        case Value::Type::Null:
+            break;
+        }
+        row += (c ? " | " : "") + cellOf(v);
+    }
+    return row;
+}
+
+TEST_F(ServerDatabaseTest, LiteralsOfEveryKindGiveTheSameRowsAsParametersAsInTheText) {
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code, c_status, d_build) values "
+                  "(2, 'it''s', 'A', to_date('2026-03-14', 'yyyy-mm-dd'))");
+    struct Case {
+        const char* expression;
+        const char* value; ///< as the engine reads it
+        bool exactDigits;  ///< more digits than a double holds: the text's own translation is not compared
+    };
+    const Case cases[] = {
+        {"12345678901234567890123456789012345678", "R:12345678901234567890123456789012345678", true},
+        {"1234567890.123456789", "R:1234567890.123456789", true},
+        {"-42", "I:-42", false},
+        {"- 0.5 * 3", "R:-1.5", false},
+        {"1.5e3", "I:1500", false},
+        {"2147483647 + 1", "I:2147483648", false},
+        {"'it''s'", "T:it's", false},
+        {"''", "N:", false},
+        {"null", "N:", false},
+        {"'' || 'x'", "T:x", false},
+        {"case when '' is null then 'empty' else 'not' end", "T:empty", false},
+        {"nvl('', 'x') || 'y'", "T:xy", false},
+        {"substr('abcdef', 2, 3)", "T:bcd", false},
+        {"lpad('7', 5, '0')", "T:00007", false},
+        {"round(2.675, 2)", "R:2.68", false},
+        {"to_char(to_date('2026-03-14 09:26:53', 'yyyy-mm-dd hh24:mi:ss'), 'yyyymmdd hh24miss')", "T:20260314 092653",
+         false},
+        {"to_date('2026-03-14', 'yyyy-mm-dd') + 1 - to_date('2026-03-14', 'yyyy-mm-dd')", "I:1", false},
+        {"(select vc_fund_code from t_pg_fund where vc_fund_code = 'it''s')", "T:it's", false},
+        {"(select l_fund_id from t_pg_fund where d_build = to_date('20260314', 'yyyymmdd'))", "I:2", false},
+        {"(select count(*) from t_pg_fund where en_asset = 100.25 and l_fund_id in (1, -1))", "I:1", false},
+        {"(select count(*) from t_pg_fund where c_status = 'A')", "I:1", false},
+        {"(select count(*) from t_pg_fund where l_fund_id = '2')", "I:1", false},
+    };
+    for (const Case& c : cases) {
+        const std::string sql = std::string("select ") + c.expression + " from dual";
+        const std::string lifted = cellOf(m_db->query(sql).value(0, 0));
+        EXPECT_EQ(lifted, c.value) << sql;
+        if (!c.exactDigits) {
+            EXPECT_EQ(lifted, inTextRow(*m_db, sql)) << sql;
+        }
+    }
+    // A text bind in a place that tells no type is a text too.
+    Binds binds;
+    binds.set("t", Value::text("v"));
+    EXPECT_EQ(
+        cellOf(m_db->query("select case when :t is null then 'none' else :t || 'w' end from dual", binds).value(0, 0)),
+        "T:vw");
+    // Texts that differ in their literals alone share one prepared statement (the empty text, Oracle's NULL, is
+    // a shape of its own).
+    const uint64_t before = m_db->statementsPrepared();
+    for (const char* code : {"'F1'", "'it''s'", "'none'"})
+        m_db->query(std::string("select count(*) from t_pg_fund where vc_fund_code = ") + code + " and l_fund_id > 0");
+    EXPECT_EQ(m_db->statementsPrepared() - before, 1U);
+
+    // A block's run whose number literals go between integers and fractions keeps every value.
+    m_db->execute("begin "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (10, 'A', 100); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (11, 'B', 100.5); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (12, 'C', 7); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (13, 'D', 1234567890123456.78); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code, en_asset) values (14, 'E', -7); "
+                  "end;");
+    const sql::ResultSet rows = m_db->query("select en_asset from t_pg_fund where l_fund_id >= 10 order by l_fund_id");
+    std::string values;
+    for (size_t r = 0; r < rows.rowCount(); ++r)
+        values += (r ? " " : "") + cellOf(rows.value(r, 0));
+    EXPECT_EQ(values, "I:100 R:100.5 I:7 R:1234567890123456.78 I:-7");
+}
+
+TEST_F(ServerDatabaseTest, ALiteralTheStatementDependsOnStaysInItsText) {
+    m_db->execute("begin "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'E2'); "
+                  "insert into t_pg_fund (l_fund_id, vc_fund_code) values (3, 'D_3'); "
+                  "end;");
+    const auto column = [&](const std::string& sql) {
+        const sql::ResultSet rows = m_db->query(sql);
+        std::string out;
+        for (size_t r = 0; r < rows.rowCount(); ++r)
+            out += (r ? "," : "") + rows.value(r, 0).toText();
+        return out;
+    };
+    struct Case {
+        const char* sql;
+        const char* rows;
+    };
+    // Each pair differs in a literal alone, the second run right after the first.
+    const Case cases[] = {
+        {"select vc_fund_code from t_pg_fund order by 1", "D_3,E2,F1"},
+        {"select vc_fund_code, l_fund_id from t_pg_fund order by 2", "F1,E2,D_3"},
+        {"select l_fund_id from (select l_fund_id from t_pg_fund order by l_fund_id) where rownum <= 1", "1"},
+        {"select l_fund_id from (select l_fund_id from t_pg_fund order by l_fund_id) where rownum <= 2", "1,2"},
+        {"select l_fund_id from t_pg_fund where rownum < 3 order by l_fund_id", "1,2"},
+        {"select l_fund_id from t_pg_fund where rownum < 2 order by l_fund_id", "1"},
+        {"select l_fund_id from t_pg_fund where vc_fund_code like 'D\\_%' escape '\\'", "3"},
+        {"select l_fund_id from t_pg_fund where vc_fund_code like 'D!_%' escape '!'", "3"},
+        {"select l_fund_id from t_pg_fund where vc_fund_code like '_2' order by 1", "2"},
+        {"select to_char(to_date('2026-03-14', 'yyyy-mm-dd'), 'yyyy') from dual", "2026"},
+        {"select to_char(to_date('2026-03-14', 'yyyy-mm-dd'), 'mm') from dual", "03"},
+        {"select to_char(1234.5, '9999.99') from dual", " 1234.50"},
+        {"select to_char(1234.5, '9999') from dual", " 1235"},
+        {"select count(*) from (select rownum n from dual connect by rownum <= 3)", "3"},
+        {"select count(*) from (select rownum n from dual connect by rownum <= 5)", "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(column(c.sql), c.rows) << c.sql;
+}
+
+TEST_F(ServerDatabaseTest, AFailingRowOfABlocksRunOfInsertsFailsAloneWithItsOwnError) {
+    const auto insertRun = [](std::initializer_list<const char*> rows) {
+        std::string block = "begin ";
+        for (const char* row : rows)
+            block += std::string("insert into t_pg_fund (l_fund_id, vc_fund_code) values (") + row + "); ";
+        return block;
+    };
+    struct Case {
+        std::string block;
+        const char* message; ///< the failure's start; empty: none
+        const char* codes;   ///< committed afterwards
+    };
+    const Case cases[] = {
+        // Without a handler the block is undone whole.
+        {insertRun({"2, 'F2'", "3, 'F3'", "1, 'again'", "4, 'F4'"}) + "end;",
+         "ORA-00001: unique constraint (MAVU.PK_T_PG_FUND) violated", "F1"},
+        {insertRun({"2, 'F2'", "3, null", "4, 'F4'"}) + "end;",
+         "ORA-01400: cannot insert NULL into (\"MAVU\".\"T_PG_FUND\".\"VC_FUND_CODE\")", "F1"},
+        // The failing row alone is undone: the handler keeps the rows before it; those after it never ran.
+        {insertRun({"2, 'F2'", "3, 'F3'", "1, 'again'", "4, 'F4'"}) + "exception when others then null; end;", "",
+         "F1,F2,F3"},
+        {insertRun({"1, 'first'", "5, 'F5'"}) + "exception when others then null; end;", "", "F1,F2,F3"},
+        {insertRun({"5, 'F5'", "6, '12345678901234567'"}) + "exception when others then commit; end;", "",
+         "F1,F2,F3,F5"},
+        {insertRun({"7, 'F7'", "8, 'F8'", "9, 'F9'"}) + "end;", "", "F1,F2,F3,F5,F7,F8,F9"},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = failureOf(*m_db, c.block);
+        EXPECT_EQ(*c.message ? failure.substr(0, std::string(c.message).size()) : failure,
+                  *c.message ? c.message : "no failure")
+            << c.block;
+        EXPECT_EQ(committedCodes(), c.codes) << c.block;
+    }
+
+    // Inside a transaction a failing block leaves the transaction's earlier work, and the connection goes on.
+    m_db->begin();
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (10, 'F10')");
+    EXPECT_EQ(failureOf(*m_db, insertRun({"11, 'F11'", "10, 'again'", "12, 'F12'"}) + "end;").substr(0, 9),
+              "ORA-00001");
+    EXPECT_EQ(m_db->execute(insertRun({"11, 'F11'", "12, 'F12'"}) + "end;"), 1);
+    m_db->commit();
+    EXPECT_EQ(committedCodes(), "F1,F2,F3,F5,F7,F8,F9,F10,F11,F12");
 }
 
 TEST_F(ServerDatabaseTest, AProceduresArgumentsAreEvaluatedOnTheServer) {
