@@ -1,5 +1,6 @@
 #include "platform/middleware/AvailabilityServices.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -73,16 +74,24 @@ int futureBalance(ServiceContext& context) {
     const int count =
         RequestCount(context, QStringLiteral("l_query_count"), QStringLiteral("查询个数"), context.request.Count());
     std::vector<std::pair<int, QString>> requests;
+    requests.reserve(size_t(std::max(count, 0)));
     std::set<int> units;
+    const QString record = QStringLiteral("record");
     for (int i = 0; i < count; ++i) {
-        const QStringList fields = RequestText(context, QStringLiteral("record") + QString::number(i)).split(u'|');
+        const QString text = RequestText(context, record + QString::number(i));
+        const QStringView row(text);
+        const qsizetype first = row.indexOf(u'|');
+        const QStringView assetText = first < 0 ? row : row.first(first);
+        const qsizetype second = first < 0 ? -1 : row.indexOf(u'|', first + 1);
+        const QStringView currency =
+            first < 0 ? QStringView() : row.sliced(first + 1, (second < 0 ? row.size() : second) - first - 1);
         bool ok = false;
-        const int asset = fields.value(0).toInt(&ok);
+        const int asset = assetText.toInt(&ok);
         if (!ok) {
-            throw MavuError(context.service + QStringLiteral("：资产单元[") + fields.value(0) +
+            throw MavuError(context.service + QStringLiteral("：资产单元[") + assetText.toString() +
                             QStringLiteral("]有误"));
         }
-        requests.emplace_back(asset, fields.value(1).isEmpty() ? QStringLiteral("CNY") : fields.value(1));
+        requests.emplace_back(asset, currency.isEmpty() ? QStringLiteral("CNY") : currency.toString());
         units.insert(asset);
     }
     const auto figures = futuresFigures(context, units);
@@ -90,9 +99,16 @@ int futureBalance(ServiceContext& context) {
         const auto& [asset, currency] = requests[size_t(i)];
         const auto found = figures.find(requests[size_t(i)]);
         const FuturesFigures unit = found == figures.end() ? FuturesFigures{} : found->second;
-        context.reply.Add(QStringLiteral("record") + QString::number(i),
-                          QString::number(asset) + u'|' + currency + u'|' + amountText(unit[0]) + u'|' +
-                              amountText(unit[1]) + u'|' + amountText(unit[2]) + u'|');
+        QString answer = QString::number(asset);
+        answer.reserve(answer.size() + currency.size() + 64);
+        answer += u'|';
+        answer += currency;
+        for (const double figure : unit) {
+            answer += u'|';
+            answer += amountText(figure);
+        }
+        answer += u'|';
+        context.reply.Add(record + QString::number(i), answer);
     }
     context.reply.Add(QStringLiteral("l_return_count"), count);
     return 0;

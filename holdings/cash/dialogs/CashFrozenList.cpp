@@ -70,10 +70,16 @@ TfrmCashFrozenList::TfrmCashFrozenList(QWidget* parent, const QString& menuNo) :
     buildControls();
     m_extraRights = MenuRight().GetExtraRight(m_menuNo);
     btnFrozenLayout->LoadDefaultLayouts();
-    RefreshFrozen(false);
 }
 
 TfrmCashFrozenList::~TfrmCashFrozenList() = default;
+
+void TfrmCashFrozenList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_listed) {
+        RefreshFrozen(false);
+    }
+}
 
 void TfrmCashFrozenList::buildControls() {
     btnFrozenSearch = NamedButton("btnFrozenSearch", QStringLiteral("查询"), this);
@@ -127,6 +133,7 @@ QString TfrmCashFrozenList::text(int recNo, const char* field) const {
 }
 
 void TfrmCashFrozenList::RefreshFrozen(bool ask) {
+    m_listed = true;
     if (ask) {
         if (!m_finder) {
             m_finder = std::make_unique<TfrSearchFundAsset>(this, TFinderMode::Frozen);

@@ -14,7 +14,7 @@ class TfrSearchFundAsset;
 
 /// "资金冻结解冻查询": the cash freezes and unfreezes of the asset units (current and history records) with the
 /// cancellation of one or several of them (105 / 106 through svc_cancelfro). The cash window keeps one on its
-/// hidden page; the host docks another.
+/// hidden page; the host docks another. The list is first run when the widget is first shown.
 class TfrmCashFrozenList : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +39,9 @@ public:
     /// "取消冻结解冻" on the selected rows (the current row when none is marked).
     void btnCancelFrozenClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildControls();
     QString text(int recNo, const char* field) const;
@@ -54,6 +57,7 @@ private:
     QString m_lastSql;
     bool m_asked = false;
     bool m_reviewQueued = false;
+    bool m_listed = false; ///< the list has been asked for
     std::unique_ptr<TfrSearchFundAsset> m_finder;
 };
 

@@ -2,9 +2,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 
 #include "common/comm/qmComm.h"
@@ -34,11 +34,21 @@ public:
     using MavuError::MavuError;
 };
 
-/// The fields of each answered reply record by asset id and currency joined with '|'.
-using TKeyedAnswers = QHash<QString, QStringList>;
+/// Each answered reply record by its asset id and currency; its fields are read where they stand.
+using TKeyedAnswers = QHash<TRowKey, QString>;
 
-QString assetCurrencyKey(const QString& asset, const QString& currency) {
-    return asset.trimmed() + u'|' + currency.trimmed().toUpper();
+/// The field of a '|'-separated record (0-based); empty beyond its end.
+QStringView recordField(QStringView record, int index) {
+    qsizetype start = 0;
+    for (int i = 0; i < index; ++i) {
+        const qsizetype separator = record.indexOf(u'|', start);
+        if (separator < 0) {
+            return {};
+        }
+        start = separator + 1;
+    }
+    const qsizetype end = record.indexOf(u'|', start);
+    return record.sliced(start, (end < 0 ? record.size() : end) - start);
 }
 
 /// Sends one packet of `count` records and adds the reply's records to `answers`.
@@ -58,11 +68,15 @@ void sendRecords(const QString& service, TqmPackage& packet, int count, const QS
     const TqmPackage reply(replyText);
     int returned = 0;
     reply.GetItem(QStringLiteral("l_return_count"), returned);
+    const QString prefix = QStringLiteral("record");
     for (int n = 0; n < returned; ++n) {
         QString record;
-        reply.GetItem(QStringLiteral("record") + QString::number(n), record);
-        const QStringList fields = record.split(u'|');
-        answers.insert(assetCurrencyKey(fields.value(0), fields.value(1)), fields);
+        reply.GetItem(prefix + QString::number(n), record);
+        bool ok = false;
+        const int asset = recordField(record, 0).trimmed().toInt(&ok);
+        if (ok) {
+            answers.insert(TRowKey(0, asset, recordField(record, 1).toString()), record);
+        }
     }
 }
 
@@ -104,12 +118,12 @@ QStringList unitRecords(const QStringList& assets) {
 }
 
 /// The available amount of an answer of the index-futures and options services.
-double availableOf(const QStringList& answer) {
-    return answer.value(2).toDouble();
+double availableOf(const QString& answer) {
+    return recordField(answer, 2).toDouble();
 }
 
 /// The number of a reply field; empty for a text that is no number.
-std::optional<double> numberOf(const QString& text) {
+std::optional<double> numberOf(QStringView text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
@@ -155,8 +169,8 @@ struct TMarginColumns {
         : asset(FieldIndex(list, "L_ASSET_ID")), currency(FieldIndex(list, "VC_CURRENCY_NO")),
           creditAsset(FieldIndex(list, "C_CREDIT_ASSET")) {}
 
-    QString key(const TQmDataSet& list, int recNo) const {
-        return assetCurrencyKey(list.RecordText(recNo, asset), list.RecordText(recNo, currency));
+    TRowKey key(const TQmDataSet& list, int recNo) const {
+        return TRowKey(0, list.RecordText(recNo, asset).toInt(), list.RecordText(recNo, currency));
     }
     bool optionUnit(const TQmDataSet& list, int recNo) const {
         return list.RecordText(recNo, creditAsset).contains(u'3');
@@ -206,19 +220,20 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
         return;
     }
     const TMarginColumns columns(list);
-    QStringList keys;
+    std::vector<TRowKey> keys;
+    keys.reserve(size_t(list.RecordCount()));
     QStringList records;
-    QSet<QString> asked;
+    // Each key asked once; an answer takes the place of its empty record.
+    TKeyedAnswers answers;
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        keys.append(columns.key(list, recNo));
-        if (!asked.contains(keys.back())) {
-            asked.insert(keys.back());
+        keys.push_back(columns.key(list, recNo));
+        if (!answers.contains(keys.back())) {
+            answers.insert(keys.back(), QString());
             records.append(
                 FutureBalanceRecord(list.RecordText(recNo, columns.currency), list.RecordText(recNo, columns.asset)));
         }
     }
     const QString failure = FinGetmavuFuturesFailure();
-    TKeyedAnswers answers;
     try {
         queryKeyed(
             QStringLiteral("svc_mavu_futurebalce"), records, QStringLiteral("1"), answers,
@@ -230,9 +245,9 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
     const int futuresEnable = FieldIndex(list, "EN_FUTURES_ENABLE");
     const int occupyFuture = FieldIndex(list, "EN_OCCUPYFUTURE");
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        const auto found = answers.constFind(keys[recNo - 1]);
-        const std::optional<double> enable = found == answers.constEnd() ? std::nullopt : numberOf(found->value(2));
-        const std::optional<double> occupied = found == answers.constEnd() ? std::nullopt : numberOf(found->value(4));
+        const QString answer = answers.value(keys[size_t(recNo - 1)]);
+        const std::optional<double> enable = numberOf(recordField(answer, 2));
+        const std::optional<double> occupied = numberOf(recordField(answer, 4));
         const bool answered = enable && occupied;
         list.SetRecordValue(recNo, futuresEnable, answered ? *enable : 0.0);
         list.SetRecordValue(recNo, occupyFuture, answered ? *occupied : 0.0);

@@ -3,6 +3,7 @@
 #include "common/messaging/ServicePackets.h"
 #include "holdings/cash/lists/CashAvailFills.h"
 #include "holdings/cash/lists/CashPositionSQL.h"
+#include "platform/middleware/AvailabilityServices.h"
 #include "tests/holdings/cash/CashMgFixture.h"
 #include "tests/holdings/common/ServiceFakes.h"
 
@@ -92,6 +93,68 @@ TEST_F(CashAvailFillsTest, RequestsGoAtMostFourHundredACallAndBreakAtEachBusines
     EXPECT_EQ(counts, (QStringList{"400", "50", "2"}));
     EXPECT_EQ(column("EN_USABLE_CASH").at(1), QStringLiteral("11|CNY|11"));
     EXPECT_EQ(column("EN_USABLE_CASH").at(4), QStringLiteral("21|CNY|21"));
+}
+
+TEST_F(CashAvailFillsTest, TheStandInsFiguresLandOnEveryUnitAcrossTheCallsInBothCurrenciesWithForwardMovesPending) {
+    // 449 more units of fund 1 in CNY and USD (three calls); each moves part of its CNY forward to unit 11,
+    // changing its T+1 only, so that T+0 and T+1 differ on every CNY row.
+    registerAvailabilityServices();
+    const auto cnyCash = [](int asset) { return asset * 100 + 0.30; };
+    const auto moved = [](int asset) { return (asset % 7 + 1) * 10.01; };
+    double movedIn = 0;
+    for (int asset = 1000; asset < 1449; ++asset) {
+        const QString id = QString::number(asset);
+        execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_credit_asset) "
+                               "values (%1, 1, 'B%1', '批量%1', 'A')")
+                    .arg(id));
+        execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                               "vc_rights) values (-1, 1001, '2', 1, %1, '1')")
+                    .arg(id));
+        execute(QStringLiteral("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, "
+                               "en_frozen_balance, en_unfrozen_balance, en_futures_balance, en_future_frozen_balance) "
+                               "values (%1, 'CNY', 1, 20261224, %1 * 100 + 0.37, 0.12, 0.05, %1 * 2 + 0.75, 0.25)")
+                    .arg(id));
+        execute(QStringLiteral("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, "
+                               "en_frozen_balance, en_unfrozen_balance) values (%1, 'USD', 1, 20261224, %1 + 0.5, 0, "
+                               "0)")
+                    .arg(id));
+        execute(QStringLiteral("insert into tcashbusiness (l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, "
+                               "l_target_fund, l_target_asset, en_occur_balance, vc_currency_no, "
+                               "l_operate_enable_date, c_influence_t0, c_check_flag, c_del_status) values (%1, '107', "
+                               "1, %1, 1, 11, %2, 'CNY', 20261231, '3', '2', '0')")
+                    .arg(id, QString::number(moved(asset), 'f', 2)));
+        movedIn += moved(asset);
+    }
+    mavu::memtable::clearAll();
+    open(list, CashPositionSQL({}));
+    cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::Trade);
+    cashfills::FillForeignFuturesAvailable(list);
+    unregisterAvailabilityServices();
+    EXPECT_TRUE(m_ui.boxes().empty());
+
+    const auto figure = [this](int recNo, const char* field) {
+        return list.RecordText(recNo, list.FieldByName(QLatin1String(field))->Index()).toDouble();
+    };
+    int checked = 0;
+    for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
+        const int asset = list.RecordText(recNo, list.FieldByName(QStringLiteral("L_ASSET_ID"))->Index()).toInt();
+        const QString currency = list.RecordText(recNo, list.FieldByName(QStringLiteral("VC_CURRENCY_NO"))->Index());
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(asset).arg(currency).toStdString());
+        if (asset == 11 && currency == u"CNY") {
+            EXPECT_NEAR(figure(recNo, "EN_USABLE_CASH"), 910 + movedIn, 1e-6);
+            EXPECT_NEAR(figure(recNo, "EN_T1_CASH"), 910 + movedIn, 1e-6);
+        }
+        if (asset < 1000) {
+            continue;
+        }
+        const bool cny = currency == u"CNY";
+        EXPECT_DOUBLE_EQ(figure(recNo, "EN_USABLE_CASH"), cny ? cnyCash(asset) : asset + 0.5);
+        EXPECT_NEAR(figure(recNo, "EN_T1_CASH"), cny ? cnyCash(asset) - moved(asset) : asset + 0.5, 1e-6);
+        EXPECT_DOUBLE_EQ(figure(recNo, "EN_FUTURES_ENABLE"), cny ? asset * 2 + 0.5 : 0);
+        EXPECT_DOUBLE_EQ(figure(recNo, "EN_OCCUPYFUTURE"), cny ? 0.25 : 0);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2 * 449);
 }
 
 TEST_F(CashAvailFillsTest, StockConnectValuesLandOnTheCnyAndTheConnectCurrencyRows) {

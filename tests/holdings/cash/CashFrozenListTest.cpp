@@ -19,8 +19,11 @@ namespace {
 
 class CashFrozenListTest : public CashFrozenFixture {
 protected:
+    /// The list as the host shows it.
     std::unique_ptr<TfrmCashFrozenList> openList() {
-        return std::make_unique<TfrmCashFrozenList>(nullptr, QStringLiteral("3801"));
+        auto list = std::make_unique<TfrmCashFrozenList>(nullptr, QStringLiteral("3801"));
+        list->show();
+        return list;
     }
     static QStringList listed(const TfrmCashFrozenList& list, const char* field = "l_serial_no") {
         QStringList values;
@@ -68,6 +71,17 @@ TEST_F(CashFrozenListTest, WithoutAFinderOnlyManualRecordsInForceWithAnExpiryAre
 
     list->chkNonManual->setChecked(true);
     EXPECT_EQ(listed(*list), (QStringList{QStringLiteral("7001"), QStringLiteral("7005"), QStringLiteral("7002")}));
+}
+
+TEST_F(CashFrozenListTest, TheListRunsWhenItIsFirstShownAndNotAgainWhenShownAgain) {
+    TfrmCashFrozenList list(nullptr, QStringLiteral("3801"));
+    EXPECT_FALSE(list.qryFrozen->Active());
+    list.show();
+    ASSERT_EQ(listed(list), (QStringList{QStringLiteral("7001"), QStringLiteral("7002")}));
+    list.qryFrozen->setRecNo(2);
+    list.hide();
+    list.show();
+    EXPECT_EQ(list.qryFrozen->RecNo(), 2);
 }
 
 TEST_F(CashFrozenListTest, TheExpiryFlagIsNamedOnEveryRecord) {

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "common/messaging/qmMsgClient.h"
+#include "holdings/cash/dialogs/CashFrozenList.h"
 #include "holdings/cash/display/CashDisplayTexts.h"
 #include "holdings/cash/window/FundCashMg.h"
 #include "holdings/dialogs/SearchFundAsset.h"
@@ -91,6 +92,15 @@ TEST_F(FundCashMgTest, WithoutPagingThereIsNoNavigatorAndTheFirstQueryListsThePo
     EXPECT_TRUE(window->qryCash->Active());
     EXPECT_EQ(window->qryCash->RecordCount(), 5);
     EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
+}
+
+TEST_F(FundCashMgTest, TheHiddenFreezeListRunsNoQueryWhileTheShownWindowKeepsItsPageHidden) {
+    const auto window = openWindow();
+    window->show();
+    const auto* frozen = window->findChild<TfrmCashFrozenList*>();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_FALSE(frozen->isVisible());
+    EXPECT_FALSE(frozen->qryFrozen->Active());
 }
 
 TEST_F(FundCashMgTest, ShownTheTitlesAndDetailLabelsCarryTheFundWordAndTheFootersSumAsAmounts) {
