@@ -101,7 +101,6 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
     buildLayout();
     buildPages();
     buildStockPage();
-    buildAccountPages();
     connectAccountPages();
     connect(trvCombi, &QTreeWidget::itemClicked, this, reported([this] { trvCombiClick(); }));
     connect(trvCombi, &QTreeWidget::itemExpanded, this,
@@ -279,7 +278,9 @@ void TfrmCombiMgnt::FormClose() {
         return;
     }
     for (TQMQuery* query : {qryCombiList, qryClient, qryAccount, qryAccountCombi, qryAccountHolder}) {
-        query->Close();
+        if (query) {
+            query->Close();
+        }
     }
     clearTree();
     m_position.reset();

@@ -143,17 +143,18 @@ public:
     /// F5: reloads the account pages while the host shows this window.
     QAction* actF5;
 
-    // The account pages of the account mode: a fund's accounts, and an account's holdings and stockholders.
-    TDBGridEh* dbgAccount;
-    TQMQuery* qryAccount;
-    TDBGridEh* dbgAccountCombi;
-    TQMQuery* qryAccountCombi;
-    TDBGridEh* dbgStockHolder;
-    TQMQuery* qryAccountHolder;
-    TfmListFrame* fmMarket;
-    TfmListFrame* fmStockHolder;
-    QPushButton* btnHoldAdd;
-    QPushButton* btnHoldDel;
+    // The account pages of the account mode: a fund's accounts, and an account's holdings and stockholders; made
+    // when first shown.
+    TDBGridEh* dbgAccount = nullptr;
+    TQMQuery* qryAccount = nullptr;
+    TDBGridEh* dbgAccountCombi = nullptr;
+    TQMQuery* qryAccountCombi = nullptr;
+    TDBGridEh* dbgStockHolder = nullptr;
+    TQMQuery* qryAccountHolder = nullptr;
+    TfmListFrame* fmMarket = nullptr;
+    TfmListFrame* fmStockHolder = nullptr;
+    QPushButton* btnHoldAdd = nullptr;
+    QPushButton* btnHoldDel = nullptr;
 
     // The constituent page: the combi's header, its securities with target and actual weights, and its commands.
     QLabel* lblCombiId;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include <QLocale>
@@ -21,29 +22,46 @@
 
 namespace {
 
-/// QString::number(value, 'f', 12), written by std::to_chars. The two differ only where the value lies exactly
-/// halfway between two twelfth decimals (an odd multiple of 2^-13): Qt rounds those away from zero and to_chars to
-/// even, so they take Qt's path; and Qt writes a negative zero as zero.
-QString twelveDecimals(double value) {
+/// Appends QString::number(value, 'f', 12), written by std::to_chars. The two differ only where the value lies
+/// exactly halfway between two twelfth decimals (an odd multiple of 2^-13): Qt rounds those away from zero and
+/// to_chars to even, so they take Qt's path; and Qt writes a negative zero as zero.
+void appendTwelveDecimals(QString& out, double value) {
+    if (value == 0) {
+        out += QLatin1StringView("0.000000000000");
+        return;
+    }
     const double scaled = value * 8192;
     if (std::isfinite(scaled) && std::trunc(scaled) == scaled && std::fmod(scaled, 2.0) != 0) {
-        return QString::number(value, 'f', 12);
+        out += QString::number(value, 'f', 12);
+        return;
     }
     char digits[400];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::fixed, 12);
-    return QString::fromLatin1(digits, qsizetype(written.ptr - digits));
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 12);
+    out += QLatin1StringView(digits, qsizetype(written.ptr - digits));
 }
 
-/// The value as the packet texts write it; floats by `floatText`.
-QString valueText(const TPacketProperty& property, QString (*floatText)(double)) {
+void appendShortestDecimal(QString& out, double value) {
+    out += QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+/// Appends the value as the packet texts write it; floats by `appendFloat`.
+void appendValue(QString& out, const TPacketProperty& property, void (*appendFloat)(QString&, double)) {
     if (const auto* integer = std::get_if<int*>(&property.value)) {
-        return QString::number(**integer);
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, **integer);
+        out += QLatin1StringView(digits, qsizetype(written.ptr - digits));
+    } else if (const auto* real = std::get_if<double*>(&property.value)) {
+        appendFloat(out, **real);
+    } else {
+        out += *std::get<QString*>(property.value);
     }
-    if (const auto* real = std::get_if<double*>(&property.value)) {
-        return floatText(**real);
-    }
-    return *std::get<QString*>(property.value);
+}
+
+/// The value as the packet texts write it, floats with twelve decimals.
+QString valueText(const TPacketProperty& property) {
+    QString text;
+    appendValue(text, property, appendTwelveDecimals);
+    return text;
 }
 
 /// The number a packet's float text holds, as QString::toDouble reads it. The plain decimals the packets write
@@ -66,11 +84,30 @@ double packetDouble(QStringView text, bool* ok) {
     return trimmed.toDouble(ok);
 }
 
+/// The whole number a packet's integer text holds, as QString::toInt reads it; plain digits (with a leading '-')
+/// are read straight.
+int packetInteger(QStringView text, bool* ok) {
+    const QStringView trimmed = text.trimmed();
+    char digits[16];
+    if (!trimmed.isEmpty() && trimmed.size() <= qsizetype(sizeof digits) &&
+        std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; })) {
+        std::transform(trimmed.cbegin(), trimmed.cend(), digits, [](QChar c) { return char(c.unicode()); });
+        const char* const end = digits + trimmed.size();
+        int value = 0;
+        const auto [stop, error] = std::from_chars(digits, end, value);
+        if (error == std::errc() && stop == end) {
+            *ok = true;
+            return value;
+        }
+    }
+    return trimmed.toInt(ok);
+}
+
 /// Converts the text to the property's kind and assigns it, raising MavuError for a text that is no number.
 void assign(const TPacketProperty& property, QStringView text) {
     bool ok = true;
     if (int* const* integer = std::get_if<int*>(&property.value)) {
-        const int number = text.trimmed().toInt(&ok);
+        const int number = packetInteger(text, &ok);
         if (!ok) {
             throw MavuError(QStringLiteral("'%1' is not a valid integer value").arg(text));
         }
@@ -97,21 +134,81 @@ void assignNamed(TPacketObject& obj, const TPacketProperty& property, QStringVie
     }
 }
 
-QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator, QString (*floatText)(double)) {
+/// The texts of the last two floats a row wrote: a reply row repeats its figures in several fields.
+class TRecentFloatTexts {
+public:
+    explicit TRecentFloatTexts(void (*appendFloat)(QString&, double)) : m_appendFloat(appendFloat) {}
+
+    void append(QString& out, double value) {
+        for (const Entry& entry : m_entries) {
+            if (entry.set && entry.value == value) {
+                out += entry.text;
+                return;
+            }
+        }
+        Entry& entry = m_entries[m_next];
+        m_next = 1 - m_next;
+        entry.text.clear();
+        m_appendFloat(entry.text, value);
+        entry.value = value;
+        entry.set = true;
+        out += entry.text;
+    }
+
+private:
+    struct Entry {
+        double value = 0;
+        QString text;
+        bool set = false;
+    };
+    void (*m_appendFloat)(QString&, double);
+    Entry m_entries[2];
+    int m_next = 0;
+};
+
+QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator,
+                void (*appendFloat)(QString&, double)) {
     QString row;
     row.reserve(qsizetype(properties.size()) * 16);
+    TRecentFloatTexts floats(appendFloat);
     for (const TPacketProperty& property : properties) {
         if (&property != &properties.front()) {
             row += separator;
         }
-        row += valueText(property, floatText);
+        if (const auto* real = std::get_if<double*>(&property.value); real && **real != 0) {
+            floats.append(row, **real);
+        } else {
+            appendValue(row, property, appendFloat);
+        }
     }
     return row;
 }
 
-QString shortestDecimal(double value) {
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
+/// The numbers of the last two float texts a row read, by their text.
+class TRecentFloats {
+public:
+    /// The number of the text when it was read lately.
+    std::optional<double> find(QStringView text) const {
+        for (const Entry& entry : m_entries) {
+            if (!entry.text.isNull() && entry.text == text) {
+                return entry.value;
+            }
+        }
+        return std::nullopt;
+    }
+    void remember(QStringView text, double value) {
+        m_entries[m_next] = {text, value};
+        m_next = 1 - m_next;
+    }
+
+private:
+    struct Entry {
+        QStringView text;
+        double value = 0;
+    };
+    Entry m_entries[2];
+    int m_next = 0;
+};
 
 } // namespace
 
@@ -266,7 +363,7 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         });
         TqmPackage package;
         for (const TPacketProperty& property : properties) {
-            package.Add(QString::fromLatin1(property.name), valueText(property, twelveDecimals));
+            package.Add(QString::fromLatin1(property.name), valueText(property));
         }
         text = package.GetText();
         break;
@@ -275,12 +372,13 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         PackageToObject(TqmPackage(text), obj);
         break;
     case 3:
-        text = rowForm(properties, separator, twelveDecimals);
+        text = rowForm(properties, separator, appendTwelveDecimals);
         break;
     case 4: {
         // The row read once from the start: each property takes its item, an empty one beyond the row's end.
         const QStringView row(text);
         qsizetype start = 0;
+        TRecentFloats floats;
         for (const TPacketProperty& property : properties) {
             if (start > row.size()) {
                 assignNamed(*obj, property, {});
@@ -290,7 +388,16 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
             if (end < 0) {
                 end = row.size();
             }
-            assignNamed(*obj, property, row.sliced(start, end - start));
+            const QStringView item = row.sliced(start, end - start);
+            double* const* real = std::get_if<double*>(&property.value);
+            if (const std::optional<double> known = real ? floats.find(item) : std::nullopt) {
+                **real = *known;
+            } else {
+                assignNamed(*obj, property, item);
+                if (real) {
+                    floats.remember(item, **real);
+                }
+            }
             start = end + 1;
         }
         break;
@@ -371,7 +478,7 @@ void CallInstanceBatchMove(IN_INSTANCE_BATCHMOVE* header, const std::vector<IN_I
     AddObjectToPackage(header, &request);
     for (size_t i = 0; i < details.size(); ++i) {
         request.Add(QStringLiteral("vc_record_") + QString::number(i),
-                    rowForm(details[i]->Properties(), u'|', shortestDecimal));
+                    rowForm(details[i]->Properties(), u'|', appendShortestDecimal));
     }
     const QString requestText = request.GetText();
     WriteHostLog(0, QStringLiteral("svc_mavu_insmove sInParam =") + requestText);

@@ -103,19 +103,21 @@ void TTradeRivalDetailSet::BatchCheck(const QString& flag) {
         const TMemberReview review = MemberReviewSQL(rows, flag, GetInitDateStr(), GetServerTimeStr(), GetLoginOperNo(),
                                                      GetSysParameter(30301, false));
         try {
-            const int notTaken = review.claims.isEmpty() ? -1 : ExecAllClaimed(review.claims, [&review] {
-                if (!review.changes.isEmpty()) {
-                    ExecuteSQLCmd(MemberReviewBlock(review.changes));
-                }
-            });
+            // The decisions, their changes and their operation log stand or fall together.
+            const int notTaken =
+                review.claims.isEmpty() ? -1 : ExecAllClaimed(review.claims, [&review, &flag, &lastOperator] {
+                    if (!review.changes.isEmpty()) {
+                        ExecuteSQLCmd(MemberReviewBlock(review.changes));
+                    }
+                    WriteOperateLog(5,
+                                    flag == u"2" ? QStringLiteral("交易对手分类明细,[复核通过]")
+                                                 : QStringLiteral("交易对手分类明细,[复核拒绝]"),
+                                    review.description, QStringLiteral("1"), lastOperator.toInt(),
+                                    GetLoginOperNo().toInt(), false);
+                });
             if (notTaken >= 0) {
                 ShowWarningBox(CheckDecisionRefusal(rows.at(notTaken).inputNo, QStringLiteral("交易对手分类明细")));
             } else if (!review.claims.isEmpty()) {
-                WriteOperateLog(5,
-                                flag == u"2" ? QStringLiteral("交易对手分类明细,[复核通过]")
-                                             : QStringLiteral("交易对手分类明细,[复核拒绝]"),
-                                review.description, QStringLiteral("1"), lastOperator.toInt(), GetLoginOperNo().toInt(),
-                                false);
                 SysSendMsg(QStringLiteral("ttraderival"), 0);
             }
         } catch (const MavuError& error) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -24,6 +25,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -234,8 +236,8 @@ void TEditTradeRivalDetailForm::collectNewMembers() {
     }
 }
 
-// The whole add is one transaction: a failure leaves every group as it was, so that a retry adds no duplicate
-// pending rows.
+// The whole add and its operation log are one transaction: a failure leaves every group as it was, so that a retry
+// adds no duplicate pending rows.
 void TEditTradeRivalDetailForm::btnOkClick(QObject*) {
     if (!qryRival->Active()) {
         return;
@@ -248,7 +250,12 @@ void TEditTradeRivalDetailForm::btnOkClick(QObject*) {
     if (!add.statements.isEmpty()) {
         const QString block = MemberAddBlock(add.statements);
         try {
+            mavu::sql::TransactionGuard transaction(GetMainDatabase());
             ExecuteSQLCmd(block);
+            WriteOperateLog(
+                5, ReviewOn ? QStringLiteral("新增交易对手分类明细[未复核]") : QStringLiteral("新增交易对手分类明细"),
+                add.description);
+            transaction.commit();
         } catch (const MavuError& error) {
             ShowErrorBox(QStringLiteral("新增分类明细出错！"));
             WriteHostLog(0, QStringLiteral("新增交易对手分类明细出错,") + error.message() +
@@ -257,9 +264,6 @@ void TEditTradeRivalDetailForm::btnOkClick(QObject*) {
                             QStringLiteral("新增交易对手分类分类明细出错,") + error.message());
             return;
         }
-        WriteOperateLog(
-            5, ReviewOn ? QStringLiteral("新增交易对手分类明细[未复核]") : QStringLiteral("新增交易对手分类明细"),
-            add.description);
     }
     if (!ReviewOn) {
         SysSendMsg(QStringLiteral("ttraderival"), 0);

@@ -118,20 +118,21 @@ void TfmTradeRivalMgntFrame::applyBatch(const QString& flag) {
         return;
     }
     try {
-        const int notTaken = plan.Claims.isEmpty() ? -1 : ExecAllClaimed(plan.Claims, [&plan] {
+        // The decisions, their changes and their operation log stand or fall together.
+        const int notTaken = plan.Claims.isEmpty() ? -1 : ExecAllClaimed(plan.Claims, [&plan, &flag] {
             if (!plan.Changes.isEmpty()) {
                 ExecuteSQLCmd(QStringLiteral(" begin ") + plan.Changes +
                               QStringLiteral(" exception when others then rollback; raise; commit; end;"));
             }
+            WriteOperateLog(
+                5, flag == u"2" ? QStringLiteral("交易对手,[复核通过]") : QStringLiteral("交易对手,[复核拒绝]"),
+                plan.LogText);
         });
         if (notTaken >= 0) {
             const TBatchEntry& entry = entries.at(notTaken);
             ShowInfoBox(ClaimRefusal(entry.InputNo,
                                      QStringLiteral("交易对手[") + entry.Number + QStringLiteral("]已经确认！")));
         } else if (!plan.Claims.isEmpty()) {
-            WriteOperateLog(
-                5, flag == u"2" ? QStringLiteral("交易对手,[复核通过]") : QStringLiteral("交易对手,[复核拒绝]"),
-                plan.LogText);
             for (const auto& [notice, type] : plan.Notices) {
                 SysSendMsg(notice, type);
             }

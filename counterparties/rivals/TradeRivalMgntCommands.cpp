@@ -2,6 +2,7 @@
 // synchronisation of the internal rivals and the import.
 #include <QToolButton>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/messaging/SysSendMsg.h"
 #include "common/syspublic/SysPublic.h"
@@ -14,6 +15,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -148,13 +150,16 @@ void TfmTradeRivalMgntFrame::restore() {
     ExecuteSQL(QStringLiteral(" select * from ttraderival where l_rival_id = ") + number);
     const QString log = restoreLogText(SysPublicQuery());
     try {
+        // The status and its operation log stand or fall together.
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
         ExecuteSQLCmd(QStringLiteral(" begin  update ttraderival set c_status = '1'  where l_rival_id = ") + number +
                       QStringLiteral("; commit;  exception when others then rollback;  raise;  end; "));
+        WriteOperateLog(5, QStringLiteral("恢复交易对手"), log);
+        transaction.commit();
     } catch (const MavuError&) {
         ShowErrorBox(QStringLiteral("更新状态失败！"));
         return;
     }
-    WriteOperateLog(5, QStringLiteral("恢复交易对手"), log);
     SysSendMsg(QStringLiteral("TTradeRival|") + number, 3);
     RefreshQuery();
     btnLogout->setText(QStringLiteral(" 注销(&R) "));

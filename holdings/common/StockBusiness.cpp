@@ -10,6 +10,7 @@
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/TransactionGuard.h"
 
 namespace {
 
@@ -166,15 +167,10 @@ bool ModifyStockBusiness(int oldBusinNo, const TStockBusiness& business) {
             throw MavuError(QStringLiteral("Database '%1' not found").arg(GetMainDatabaseName()));
         }
         mavu::sql::Database& db = component->database();
-        db.begin();
-        try {
-            writeReplacement(db, oldBusinNo, values);
-            writeLog(db, oldBusinNo, business);
-            db.commit();
-        } catch (...) {
-            db.rollback();
-            throw;
-        }
+        mavu::sql::TransactionGuard transaction(db);
+        writeReplacement(db, oldBusinNo, values);
+        writeLog(db, oldBusinNo, business);
+        transaction.commit();
         return true;
     } catch (const std::exception& error) {
         const QString text = errorMessage(error);

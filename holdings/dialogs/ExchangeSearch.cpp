@@ -31,7 +31,7 @@ QStringList IdNameRows(const QString& sql) {
 
 } // namespace
 
-TfrExchangeSearch::TfrExchangeSearch(QWidget* owner, int mode)
+TfrExchangeSearch::TfrExchangeSearch(QWidget* owner, TFinderMode mode)
     : TQMForm(owner), lblTitle(Named(new QLabel(QStringLiteral("设置查询条件"), this), "lblTitle")),
       lblTitleDetail(Named(new QLabel(this), "lblTitleDetail")),
       btnOk(Named(new QPushButton(QStringLiteral("确定"), this), "btnOk")),
@@ -108,15 +108,18 @@ void TfrExchangeSearch::FormCreate() {
 
 void TfrExchangeSearch::FormShow() {
     TQMForm::FormShow();
-    QWidget* shown = m_mode == 1 ? pnl1 : m_mode == 3 ? pnl3 : m_mode == 4 ? pnl4 : nullptr;
+    QWidget* shown = m_mode == TFinderMode::List         ? pnl1
+                     : m_mode == TFinderMode::Review     ? pnl3
+                     : m_mode == TFinderMode::Operations ? pnl4
+                                                         : nullptr;
     if (!shown)
         return;
     for (QWidget* panel : {pnl1, pnl3, pnl4}) {
         panel->setVisible(panel == shown);
     }
-    lblTitleDetail->setText(m_mode == 1   ? QStringLiteral("设置资金管理的详细查询条件")
-                            : m_mode == 3 ? QStringLiteral("设置资金管理复核的详细查询条件")
-                                          : QStringLiteral("设置资金类操作的详细查询条件"));
+    lblTitleDetail->setText(m_mode == TFinderMode::List ? QStringLiteral("设置资金管理的详细查询条件")
+                            : m_mode == TFinderMode::Review ? QStringLiteral("设置资金管理复核的详细查询条件")
+                                                            : QStringLiteral("设置资金类操作的详细查询条件"));
     adjustSize();
 }
 
@@ -151,12 +154,12 @@ void TfrExchangeSearch::fmFundShValidate() {
 
 void TfrExchangeSearch::btnOkClick() {
     std::vector<TPickerRange> ranges;
-    if (m_mode == 1) {
+    if (m_mode == TFinderMode::List) {
         ranges = {FinderRange(TFinderDate::Plain, dtpMin, dtpMax)};
-    } else if (m_mode == 3) {
+    } else if (m_mode == TFinderMode::Review) {
         ranges = {FinderRange(TFinderDate::Occur, dtpOperMin, dtpOperMax),
                   FinderRange(TFinderDate::Review, dtpChkMin, dtpchkMax)};
-    } else if (m_mode == 4) {
+    } else if (m_mode == TFinderMode::Operations) {
         ranges = {FinderRange(TFinderDate::Occur, dtpMinSh, dtpMaxSh),
                   FinderRange(TFinderDate::Review, dtpChkMinSh, dtpChkMaxSh)};
     }

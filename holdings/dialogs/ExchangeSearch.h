@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "framework/form/QMForm.h"
+#include "holdings/dialogs/FinderWidgets.h"
 
 class QLabel;
 class QPushButton;
@@ -16,16 +17,16 @@ class TfmDictionary;
 class TfmFund;
 class TfmOperator;
 
-/// "查询": the condition dialog of the exchange window's lists, one panel per mode (1 cash listing of
-/// multi-currency funds, 3 exchange review list, 4 executed exchanges). It only collects the values and checks
-/// the date ranges; callers keep one instance, so the last conditions stay between searches.
+/// "查询": the condition dialog of the exchange window's lists, one panel per mode (List: the cash listing of
+/// multi-currency funds, Review: the exchange review list, Operations: executed exchanges). It only collects the
+/// values and checks the date ranges; callers keep one instance, so the last conditions stay between searches.
 class TfrExchangeSearch : public TQMForm {
     Q_OBJECT
 public:
-    TfrExchangeSearch(QWidget* owner, int mode);
+    TfrExchangeSearch(QWidget* owner, TFinderMode mode);
 
-    int SearchMode() const { return m_mode; }
-    void SetSearchMode(int mode) { m_mode = mode; }
+    TFinderMode SearchMode() const { return m_mode; }
+    void SetSearchMode(TFinderMode mode) { m_mode = mode; }
 
     /// "asset id|asset name" of every asset unit of a multi-currency fund the operator may query.
     QStringList AllAssetList;
@@ -84,5 +85,5 @@ private:
     /// The asset picker of the funds chosen in the fund picker, or AllAssetList when none is.
     void RestrictAssets(const TfmFund* fund, TfmAsset* asset) const;
 
-    int m_mode;
+    TFinderMode m_mode;
 };

@@ -51,6 +51,10 @@ struct TPickerRange {
     QString message;
 };
 /// The dates a finder's panel bounds.
+/// The list a holdings query dialog is shown for, and so the panel it shows: the dialogs' mode numbers, panel N for
+/// mode N.
+enum class TFinderMode : int { List = 1, Frozen = 2, Review = 3, Operations = 4, NewIssue = 5 };
+
 enum class TFinderDate { Plain, Occur, Expiry, Review, Enable, EnableStart, DisableEnd };
 /// The range of `kind` from `start` to `end` with its text: "截止" + the dates + "不能小于起始" + the dates + "!"
 /// ("初始" for the enable-start and disable-end dates).

@@ -8,11 +8,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/sql/TransactionGuard.h"
 
 TfrmReasonDlg::TfrmReasonDlg(QWidget* owner, int maxLength)
     : TQMForm(owner), lblReason(new QLabel(QStringLiteral("修改原因:"), this)), cboReason(new TQmComboBox(this)),
@@ -85,8 +87,13 @@ void TfrmReasonDlg::SpeedButton1Click() {
         return;
     }
     const int count = StoredCount() + 1;
-    OpConfigure().SetOpConfigure(ReasonSection, ReasonKey(count), reason, 1);
-    OpConfigure().SetOpConfigure(ReasonSection, ReasonCountKey, QString::number(count), 1);
+    {
+        // The reason and the count that lists it stand or fall together.
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
+        OpConfigure().SetOpConfigure(ReasonSection, ReasonKey(count), reason, 1);
+        OpConfigure().SetOpConfigure(ReasonSection, ReasonCountKey, QString::number(count), 1);
+        transaction.commit();
+    }
     cboReason->addItem(reason);
     cboReason->setCurrentIndex(cboReason->count() - 1);
     cboReason->lineEdit()->selectAll();
@@ -102,8 +109,20 @@ void TfrmReasonDlg::SpeedButton2Click() {
     const QString deleteRow = QStringLiteral("delete from topconfigure where l_operator_no = ") +
                               QuotedStr(GetLoginOperNo()) + QStringLiteral(" and vc_key_no1 = ") +
                               QuotedStr(ReasonSection) + QStringLiteral(" and vc_key_no2 = ");
-    for (int i = 1; i <= count; ++i) {
-        ExecuteSQLCmd(deleteRow + QuotedStr(ReasonKey(i)));
+    QStringList remaining;
+    for (int i = 0; i < cboReason->count(); ++i) {
+        if (i != index) {
+            remaining.append(cboReason->itemText(i));
+        }
+    }
+    {
+        // The stored list is cleared and written again as one: a failure keeps it as it was.
+        mavu::sql::TransactionGuard transaction(GetMainDatabase());
+        for (int i = 1; i <= count; ++i) {
+            ExecuteSQLCmd(deleteRow + QuotedStr(ReasonKey(i)));
+        }
+        StoreReasons(remaining);
+        transaction.commit();
     }
     cboReason->removeItem(index);
     if (cboReason->count() == 0) {
@@ -112,11 +131,6 @@ void TfrmReasonDlg::SpeedButton2Click() {
     } else {
         cboReason->setCurrentIndex(index > 0 ? index - 1 : 0);
     }
-    QStringList remaining;
-    for (int i = 0; i < cboReason->count(); ++i) {
-        remaining.append(cboReason->itemText(i));
-    }
-    StoreReasons(remaining);
 }
 
 void TfrmReasonDlg::StoreReasons(const QStringList& reasons) {

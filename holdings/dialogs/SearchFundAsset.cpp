@@ -43,7 +43,7 @@ QStringList Rows(const QString& sql) {
 
 } // namespace
 
-TfrSearchFundAsset::TfrSearchFundAsset(QWidget* owner, int mode)
+TfrSearchFundAsset::TfrSearchFundAsset(QWidget* owner, TFinderMode mode)
     : TQMForm(owner), lblTitle(Named(new QLabel(QStringLiteral("设置查询条件"), this), "lblTitle")),
       lblTitleDetail(Named(new QLabel(this), "lblTitleDetail")),
       btnOk(Named(new QPushButton(QStringLiteral("确定"), this), "btnOk")),
@@ -185,25 +185,26 @@ void TfrSearchFundAsset::FormShow() {
 }
 
 const TfrSearchFundAsset::TPanel* TfrSearchFundAsset::Shown() const {
-    return m_mode >= 1 && m_mode <= m_panels.size() ? &m_panels.at(m_mode - 1) : nullptr;
+    const int panel = static_cast<int>(m_mode);
+    return panel >= 1 && panel <= m_panels.size() ? &m_panels.at(panel - 1) : nullptr;
 }
 
 void TfrSearchFundAsset::btnOkClick() {
     std::vector<TPickerRange> ranges;
     switch (m_mode) {
-    case 1:
+    case TFinderMode::List:
         ranges = {FinderRange(TFinderDate::Plain, dtpMin, dtpMax)};
         break;
-    case 2:
+    case TFinderMode::Frozen:
         ranges = {FinderRange(TFinderDate::Occur, dtpFrozenMin, dtpFrozenMax),
                   FinderRange(TFinderDate::Expiry, dtpFrozenEndMin, dtpFrozenEndMax)};
         break;
-    case 3:
+    case TFinderMode::Review:
         ranges = {FinderRange(TFinderDate::Occur, dtpOperMin, dtpOperMax),
                   FinderRange(TFinderDate::Review, dtpChkMin, dtpchkMax),
                   FinderRange(TFinderDate::Enable, dtpEnableMin, dtpEnableMax)};
         break;
-    case 4:
+    case TFinderMode::Operations:
         ranges = {FinderRange(TFinderDate::Occur, dtpMinSh, dtpMaxSh),
                   FinderRange(TFinderDate::Review, dtpChkMinSh, dtpChkMaxSh),
                   FinderRange(TFinderDate::EnableStart, dtpMinStartSh, dtpMaxStartSh),

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/dialogs/FinderWidgets.h"
 
 class QLabel;
 class QPushButton;
@@ -25,10 +26,10 @@ class TfmOperator;
 class TfrSearchFundAsset : public TQMForm {
     Q_OBJECT
 public:
-    TfrSearchFundAsset(QWidget* owner, int mode);
+    TfrSearchFundAsset(QWidget* owner, TFinderMode mode);
 
-    int SearchMode() const { return m_mode; }
-    void SetSearchMode(int mode) { m_mode = mode; }
+    TFinderMode SearchMode() const { return m_mode; }
+    void SetSearchMode(TFinderMode mode) { m_mode = mode; }
 
     QLabel* lblTitle;
     QLabel* lblTitleDetail;
@@ -149,6 +150,6 @@ private:
     void RefreshFundList(const TPanel& panel);
     void RefreshAssetList(const TPanel& panel);
 
-    int m_mode;
+    TFinderMode m_mode;
     QList<TPanel> m_panels;
 };

@@ -8,6 +8,7 @@
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
+#include "platform/sql/SqlError.h"
 
 namespace mavu::auth {
 
@@ -68,10 +69,11 @@ milliseconds TryThrottle::waitBefore() const {
 }
 
 milliseconds TryThrottle::reserve() {
-    // An immediate transaction: no other connection reads the count between this read and the record, so tries
-    // started together get one verification per wait, not one each.
+    // One try at a time reads the count and records: SQLite's transaction takes the write lock up front; on a server
+    // the key's row is locked before it is read.
     m_db.begin();
     try {
+        lockRow();
         const milliseconds owed = owedWait(recorded());
         if (owed == 0ms)
             recordFailure();
@@ -83,18 +85,36 @@ milliseconds TryThrottle::reserve() {
     }
 }
 
+void TryThrottle::lockRow() {
+    sql::Binds binds = keyBinds(m_key);
+    // Each bind once, in a row of its own: a server types a text bind by its one use.
+    std::string columns;
+    std::string values;
+    std::string key;
+    std::string same;
+    for (size_t i = 0; i < m_key.size(); ++i) {
+        const std::string k = "k" + std::to_string(i);
+        columns += m_key[i].first + ", ";
+        values += "n." + k + ", ";
+        key += (i == 0 ? ":" : ", :") + k + " " + k;
+        same += (i == 0 ? " where " : " and ") + m_key[i].first + " = n." + k;
+    }
+    try {
+        m_db.execute("insert into " + m_table + " (" + columns + "l_fail_count, l_last_fail_time) select " + values +
+                         "0, 0 from (select " + key + " from dual) n where not exists (select 1 from " + m_table +
+                         same + ")",
+                     &binds);
+    } catch (const sql::SqlError& e) {
+        // Another try inserted the key's first row at the same moment (a server reports its key once it commits).
+        if (!sql::isUniqueKeyError(e))
+            throw;
+    }
+    m_db.execute("update " + m_table + " set l_fail_count = l_fail_count" + m_where, &binds);
+}
+
 void TryThrottle::recordFailure() {
     sql::Binds binds = keyBinds(m_key);
     binds.set("now", sql::Value::integer(m_db.now().toMSecsSinceEpoch()));
-    std::string columns;
-    std::string values;
-    for (size_t i = 0; i < m_key.size(); ++i) {
-        columns += m_key[i].first + ", ";
-        values += ":k" + std::to_string(i) + ", ";
-    }
-    m_db.execute("insert into " + m_table + " (" + columns + "l_fail_count, l_last_fail_time) select " + values +
-                     "0, :now from dual where not exists (select 1 from " + m_table + m_where + ")",
-                 &binds);
     m_db.execute("update " + m_table + " set l_fail_count = l_fail_count + 1, l_last_fail_time = :now" + m_where,
                  &binds);
 }

@@ -51,6 +51,8 @@ private:
     };
     Recorded recorded() const;
     std::chrono::milliseconds owedWait(const Recorded& tries) const;
+    /// Makes the key's row (no tries) when it has none, and locks it for the transaction.
+    void lockRow();
     void recordFailure();
 
     sql::Database& m_db;

@@ -514,6 +514,9 @@ QString TQmDataSet::storedText(uint32_t row, int field) const {
         if (isIntegerField(type)) {
             return QString::number(m_result.integer(row, col));
         }
+        if (type == ftFloat || type == ftCurrency) {
+            return mavu::dataset::floatToStr(double(m_result.integer(row, col)));
+        }
         break;
     case Value::Type::Real:
         if (type == ftFloat || type == ftCurrency) {

@@ -8,6 +8,7 @@
 #include "platform/memtable/Query.h"
 #include "platform/memtable/RefreshTabmem.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/sql/Database.h"
 
 using mavu::memtable::Columns;
 using mavu::memtable::TableLayout;
@@ -385,18 +386,22 @@ void TOpConfigure::SetOpConfigure(const QString& key1, const QString& key2, cons
     if (operatorNo <= 0) {
         throw MavuError(QStringLiteral("没有登录操作员,不能保存个人配置"));
     }
-    mavu::memtable::execute(
-        QStringLiteral("begin update topconfigure set vc_key_value = :value, c_key_status = :status where ") +
-            kOpConfigureRow +
-            QStringLiteral("; insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, "
-                           "vc_key_value, c_key_status) select -1, :op, :key1, :key2, :value, :status from dual "
-                           "where not exists (select 1 from topconfigure where ") +
-            kOpConfigureRow + QStringLiteral("); commit; exception when others then rollback; raise; end;"),
-        {{QStringLiteral("op"), operatorNo},
-         {QStringLiteral("key1"), key1},
-         {QStringLiteral("key2"), key2},
-         {QStringLiteral("value"), value},
-         {QStringLiteral("status"), QString::number(flag)}});
+    // The row first, each bind once in it (a server types a text bind by its one use), then the change: a change
+    // that found no row because another host's was not yet committed would be lost.
+    static const std::string save =
+        "begin insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, "
+        "c_key_status) select -1, n.o, n.k1, n.k2, n.v, n.s from (select :op o, :key1 k1, :key2 k2, "
+        ":value v, :status s from dual) n where not exists (select 1 from topconfigure c "
+        "where c.l_role_id = -1 and c.l_operator_no = n.o and c.vc_key_no1 = n.k1 and c.vc_key_no2 = n.k2); "
+        "update topconfigure set vc_key_value = :value, c_key_status = :status where " +
+        kOpConfigureRow.toStdString() + "; commit; exception when others then rollback; raise; end;";
+    mavu::sql::Binds binds;
+    binds.set("op", mavu::sql::Value::integer(operatorNo));
+    binds.set("key1", mavu::sql::textValue(key1));
+    binds.set("key2", mavu::sql::textValue(key2));
+    binds.set("value", mavu::sql::textValue(value));
+    binds.set("status", mavu::sql::textValue(QString::number(flag)));
+    mavu::memtable::executeMakingRow(mavu::memtable::moduleDatabase(), save, binds);
     RefreshTabmem(QStringLiteral("topconfigure|0|"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace mavu::memtable {
 
@@ -16,6 +18,26 @@ void prepare(TQMQuery& query, const QString& sql, const QVariantMap& binds) {
 }
 
 } // namespace
+
+mavu::sql::Database& moduleDatabase() {
+    TQMDataBase* component = TQMDataBase::find(kMainDatabaseName);
+    if (!component) {
+        throw mavu::sql::SqlError(QStringLiteral("Database '%1' not found").arg(kMainDatabaseName));
+    }
+    TQMDataBase::checkConnectFailure();
+    return component->database();
+}
+
+void executeMakingRow(mavu::sql::Database& db, const std::string& block, mavu::sql::Binds& binds) {
+    try {
+        db.execute(block, &binds);
+    } catch (const mavu::sql::SqlError& e) {
+        if (!mavu::sql::isUniqueKeyError(e)) {
+            throw;
+        }
+        db.execute(block, &binds);
+    }
+}
 
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row) {
     TQMQuery query;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -11,7 +12,19 @@
 
 class TQmDataSet;
 
+namespace mavu::sql {
+struct Binds;
+class Database;
+} // namespace mavu::sql
+
 namespace mavu::memtable {
+
+/// The module's database (the "Z92Database" component's); raises SqlError as a query on it would.
+mavu::sql::Database& moduleDatabase();
+
+/// Runs a block that makes a row where it is missing and then changes it, once more when another host made that row
+/// at the same moment (on a server the block then meets the row's key once that host commits).
+void executeMakingRow(mavu::sql::Database& db, const std::string& block, mavu::sql::Binds& binds);
 
 /// Runs a select on the module's database with `binds` (`:name` → value) and calls `row` for each record.
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row);

@@ -1,9 +1,12 @@
 #include "platform/memtable/RefreshVersions.h"
 
+#include <string>
+
 #include <QMutexLocker>
 
 #include "platform/dataset/QmDataSet.h"
 #include "platform/memtable/Query.h"
+#include "platform/sql/Database.h"
 
 namespace mavu::memtable {
 
@@ -38,13 +41,23 @@ QStringList RefreshVersions::changed() {
     return tables;
 }
 
+void raiseVersion(mavu::sql::Database& db, const QString& table) {
+    // The row first, then the raise: a raise that found no row because another host's first row was not yet
+    // committed would be lost.
+    static const std::string raise =
+        std::string("begin insert into mavu_memtable_refresh (table_name, l_version) select n.t, 0 from (select :t t "
+                    "from dual) n where not exists (select 1 from mavu_memtable_refresh r where r.table_name = n.t); "
+                    "update mavu_memtable_refresh set l_version = l_version + 1 where table_name = :t; "
+                    "dbms_alert.signal('") +
+        kRefreshAlert + "', :t); commit; exception when others then rollback; raise; end;";
+    mavu::sql::Binds binds;
+    binds.set("t", mavu::sql::textValue(table));
+    executeMakingRow(db, raise, binds);
+}
+
 void RefreshVersions::bump(const QString& table) {
+    raiseVersion(moduleDatabase(), table);
     const QVariantMap binds{{QStringLiteral("t"), table}};
-    execute(QStringLiteral("begin update mavu_memtable_refresh set l_version = l_version + 1 where table_name = :t; "
-                           "insert into mavu_memtable_refresh (table_name, l_version) select :t, 1 from dual "
-                           "where not exists (select 1 from mavu_memtable_refresh where table_name = :t); "
-                           "commit; exception when others then rollback; raise; end;"),
-            binds);
     qint64 version = 0;
     selectRows(QStringLiteral("select l_version from mavu_memtable_refresh where table_name = :t"), binds,
                [&](const TQmDataSet& record) { version = record.Fields(0)->AsInteger(); });

@@ -5,7 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+namespace mavu::sql {
+class Database;
+}
+
 namespace mavu::memtable {
+
+/// The signal a raised version sends (its message: the table's name), which hosts on a server watch.
+inline constexpr char kRefreshAlert[] = "mavu_memtable";
+
+/// Raises the version of `table` on `db` and signals the hosts that watch: another host's change announced.
+void raiseVersion(mavu::sql::Database& db, const QString& table);
 
 /// The refresh versions of the cached tables in `mavu_memtable_refresh`, shared by every host on the
 /// database: a refresh raises the table's version; a host that sees a version other than the one it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include <QCoreApplication>
@@ -13,13 +14,17 @@
 #include <QTimer>
 
 #include "platform/memtable/PriceInterval.h"
+#include "platform/memtable/Query.h"
 #include "platform/memtable/RefreshVersions.h"
+#include "platform/sql/Database.h"
 
 namespace mavu::memtable {
 
 namespace {
 
 constexpr int kPollIntervalMs = 2000;
+/// The poll once the database signals every raised version: a fallback for signals a lost connection missed.
+constexpr int kFallbackPollMs = 30000;
 
 /// Every cached object of the process, by the lower-case names of the tables it is built from.
 struct Registry {
@@ -97,6 +102,7 @@ struct Registry {
     RefreshVersions versions;
     QMutex timerMutex;
     QPointer<QTimer> timer;
+    bool watching = false; ///< the raised versions' signals are watched on the module's database (or cannot be)
 };
 
 Registry& registry() {
@@ -104,22 +110,35 @@ Registry& registry() {
     return r;
 }
 
-/// Starts the poll timer in the application's thread, owned by the application.
+void pollQuietly() {
+    try {
+        pollRefresh();
+    } catch (const std::exception&) {
+        // The database may be busy or away for a moment; the next tick asks again.
+    }
+}
+
+/// Starts the poll timer in the application's thread, owned by the application, and watches the signals of raised
+/// versions there, so that another host's change reloads at once.
 void startPolling(Registry& r) {
     QCoreApplication* app = QCoreApplication::instance();
     QMutexLocker lock(&r.timerMutex);
-    if (r.timer || !app || QThread::currentThread() != app->thread()) {
+    if ((r.timer && r.watching) || !app || QThread::currentThread() != app->thread()) {
         return;
     }
-    r.timer = new QTimer(app);
-    QObject::connect(r.timer, &QTimer::timeout, [] {
-        try {
-            pollRefresh();
-        } catch (const std::exception&) {
-            // The database may be busy or away for a moment; the next tick asks again.
-        }
-    });
-    r.timer->start(kPollIntervalMs);
+    if (!r.timer) {
+        r.timer = new QTimer(app);
+        QObject::connect(r.timer, &QTimer::timeout, [] { pollQuietly(); });
+        r.timer->start(kPollIntervalMs);
+    }
+    r.watching = true;
+    try {
+        const bool signalled =
+            moduleDatabase().watchAlerts(kRefreshAlert, r.timer, [](const std::string&) { pollQuietly(); });
+        r.timer->setInterval(signalled ? kFallbackPollMs : kPollIntervalMs);
+    } catch (const std::exception&) {
+        // The polls keep finding the changes.
+    }
 }
 
 } // namespace
@@ -145,6 +164,8 @@ void clearAll() {
         object->invalidate();
     }
     r.versions.reset();
+    QMutexLocker lock(&r.timerMutex);
+    r.watching = false;
 }
 
 } // namespace mavu::memtable

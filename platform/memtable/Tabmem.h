@@ -53,7 +53,8 @@ RTradeRival TradeRivalA(int rival);
 namespace mavu::memtable {
 
 /// Reloads the tables that another host has refreshed since this host last looked. The host polls
-/// every two seconds from its main thread once a table has been loaded there.
+/// every two seconds from its main thread once a table has been loaded there; on a database that signals each
+/// raised version (a server) it reloads when the signal comes and polls every 30 seconds.
 void pollRefresh();
 /// Forgets every cached table and refresh version (tests).
 void clearAll();

@@ -1,5 +1,6 @@
 #include "platform/middleware/AvailabilityServices.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace {
 
@@ -73,16 +75,24 @@ int futureBalance(ServiceContext& context) {
     const int count =
         RequestCount(context, QStringLiteral("l_query_count"), QStringLiteral("查询个数"), context.request.Count());
     std::vector<std::pair<int, QString>> requests;
+    requests.reserve(size_t(std::max(count, 0)));
     std::set<int> units;
+    const QString record = QStringLiteral("record");
     for (int i = 0; i < count; ++i) {
-        const QStringList fields = RequestText(context, QStringLiteral("record") + QString::number(i)).split(u'|');
+        const QString text = RequestText(context, record + QString::number(i));
+        const QStringView row(text);
+        const qsizetype first = row.indexOf(u'|');
+        const QStringView assetText = first < 0 ? row : row.first(first);
+        const qsizetype second = first < 0 ? -1 : row.indexOf(u'|', first + 1);
+        const QStringView currency =
+            first < 0 ? QStringView() : row.sliced(first + 1, (second < 0 ? row.size() : second) - first - 1);
         bool ok = false;
-        const int asset = fields.value(0).toInt(&ok);
+        const int asset = assetText.toInt(&ok);
         if (!ok) {
-            throw MavuError(context.service + QStringLiteral("：资产单元[") + fields.value(0) +
+            throw MavuError(context.service + QStringLiteral("：资产单元[") + assetText.toString() +
                             QStringLiteral("]有误"));
         }
-        requests.emplace_back(asset, fields.value(1).isEmpty() ? QStringLiteral("CNY") : fields.value(1));
+        requests.emplace_back(asset, currency.isEmpty() ? QStringLiteral("CNY") : currency.toString());
         units.insert(asset);
     }
     const auto figures = futuresFigures(context, units);
@@ -90,9 +100,16 @@ int futureBalance(ServiceContext& context) {
         const auto& [asset, currency] = requests[size_t(i)];
         const auto found = figures.find(requests[size_t(i)]);
         const FuturesFigures unit = found == figures.end() ? FuturesFigures{} : found->second;
-        context.reply.Add(QStringLiteral("record") + QString::number(i),
-                          QString::number(asset) + u'|' + currency + u'|' + amountText(unit[0]) + u'|' +
-                              amountText(unit[1]) + u'|' + amountText(unit[2]) + u'|');
+        QString answer = QString::number(asset);
+        answer.reserve(answer.size() + currency.size() + 64);
+        answer += u'|';
+        answer += currency;
+        for (const double figure : unit) {
+            answer += u'|';
+            answer += amountText(figure);
+        }
+        answer += u'|';
+        context.reply.Add(record + QString::number(i), answer);
     }
     context.reply.Add(QStringLiteral("l_return_count"), count);
     return 0;
@@ -159,16 +176,6 @@ int autoCheck(ServiceContext& context) {
     return 0;
 }
 
-double positiveAmount(ServiceContext& context) {
-    bool ok = false;
-    const double amount = RequestText(context, QStringLiteral("en_occur_balance")).toDouble(&ok);
-    if (!ok || amount <= 0) {
-        throw MavuError(context.service + QStringLiteral("：发生金额[") +
-                        RequestText(context, QStringLiteral("en_occur_balance")) + QStringLiteral("]有误"));
-    }
-    return amount;
-}
-
 int adjustSubject(ServiceContext& context) {
     const int fund = RequestInteger(context, QStringLiteral("l_fund_id"), QStringLiteral("基金"));
     if (!OperatorOperates(context, "1", fund)) {
@@ -178,18 +185,25 @@ int adjustSubject(ServiceContext& context) {
     if (code != QLatin1String("301") && code != QLatin1String("302")) {
         throw MavuError(context.service + QStringLiteral("：业务类型[") + code + QStringLiteral("]有误"));
     }
-    const double amount = positiveAmount(context);
+    const char* column = code == QLatin1String("301") ? "en_other_profit" : "en_other_expense";
+    const Value amount = RequestItemAmount(context, "en_occur_balance", QStringLiteral("发生金额"),
+                                           {"tfundasset", column}, AmountSign::Positive, WhenEmpty::Refused);
     const QString currency = RequestText(context, QStringLiteral("vc_currency_no"));
     Binds binds;
     binds.set("fund", Value::integer(fund));
     binds.set("currency", Value::text((currency.isEmpty() ? QStringLiteral("CNY") : currency).toStdString()));
     binds.set("day", Value::integer(RequestInteger(context, QStringLiteral("l_date"), QStringLiteral("日期"))));
-    binds.set("amount", Value::real(amount));
-    context.database.execute("insert into tfundasset (l_date, l_fund_id, vc_currency_no) select :day, :fund, "
-                             ":currency from dual where not exists (select 1 from tfundasset where "
-                             "l_fund_id = :fund and vc_currency_no = :currency)",
-                             &binds);
-    const char* column = code == QLatin1String("301") ? "en_other_profit" : "en_other_expense";
+    binds.set("amount", amount);
+    try {
+        context.database.execute("insert into tfundasset (l_date, l_fund_id, vc_currency_no) select :day, :fund, "
+                                 ":currency from dual where not exists (select 1 from tfundasset where "
+                                 "l_fund_id = :fund and vc_currency_no = :currency)",
+                                 &binds);
+    } catch (const mavu::sql::SqlError& e) {
+        // Another booking made the fund's first row in the currency at the same moment (on a server).
+        if (!mavu::sql::isUniqueKeyError(e))
+            throw;
+    }
     context.database.execute(std::string("update tfundasset set ") + column + " = nvl(" + column +
                                  ", 0) + :amount, en_fund_value = nvl(en_fund_value, 0) " +
                                  (code == QLatin1String("301") ? "+" : "-") +

@@ -93,6 +93,16 @@ private:
     QHash<QStringView, Positions> m_tags;
 };
 
+/// The case-folded name; a name of ASCII lower case, digits and signs is its own fold.
+QString foldedName(const QString& name) {
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) {
+            return name.toCaseFolded();
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 TqmPackage::TqmPackage(const QString& text) {
@@ -105,7 +115,7 @@ void TqmPackage::Clear() {
 }
 
 void TqmPackage::append(Item item) {
-    const QString folded = item.name.toCaseFolded();
+    const QString folded = foldedName(item.name);
     if (!m_first.contains(folded))
         m_first.insert(folded, m_items.size());
     m_items.append(std::move(item));
@@ -162,7 +172,7 @@ void TqmPackage::Add(const QString& name, double value, int decimals) {
 }
 
 void TqmPackage::Put(const QString& name, const QString& value) {
-    if (const auto it = m_first.constFind(name.toCaseFolded()); it != m_first.constEnd()) {
+    if (const auto it = m_first.constFind(foldedName(name)); it != m_first.constEnd()) {
         m_items[*it].value = value;
         return;
     }
@@ -170,7 +180,7 @@ void TqmPackage::Put(const QString& name, const QString& value) {
 }
 
 const TqmPackage::Item* TqmPackage::find(const QString& name) const {
-    const auto it = m_first.constFind(name.toCaseFolded());
+    const auto it = m_first.constFind(foldedName(name));
     return it == m_first.constEnd() ? nullptr : &m_items.at(*it);
 }
 

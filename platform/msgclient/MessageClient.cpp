@@ -10,6 +10,7 @@
 #include "platform/base/Session.h"
 #include "platform/host/HostEvents.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ constexpr int kEveryOperator = -1;
 constexpr char kRecordKind = '1';
 constexpr char kSimpleKind = '2';
 constexpr int kPollIntervalMs = 1000;
+/// The poll once the database signals every message: a fallback for signals a lost connection missed.
+constexpr int kFallbackPollMs = 30000;
+/// The signal a stored message sends, its receiver's number as its message.
+constexpr const char* kMessageAlert = "mavu_message";
 constexpr const char* kRightsReset = "rEsEt";
 
 const std::array<const char*, 5> kExports = {"SendMsg", "GetMessage", "MessageRight", "UpdateMsgRight",
@@ -82,6 +87,13 @@ const std::string& insertSql() {
     return sql;
 }
 
+/// Stores a message and signals its receiver's hosts, in one transaction.
+const std::string& sendSql() {
+    static const std::string sql =
+        "begin " + insertSql() + "; dbms_alert.signal('" + kMessageAlert + "', :l_receiver); end;";
+    return sql;
+}
+
 const std::string& selectSql() {
     static const std::string sql = "select l_send_operator, " + recordColumns("") +
                                    " from tmavumessage where l_msg_no = :handle and c_msg_kind = '1'"
@@ -115,7 +127,7 @@ int operatorOf(const QString& operatorNo) {
 
 } // namespace
 
-TMessageClient::TMessageClient(Database& db, QObject* parent) : QObject(parent), m_db(db) {
+TMessageClient::TMessageClient(Database& db, QObject* parent) : QObject(parent), m_db(db), m_timer(this) {
     m_broadcastFloor = m_db.query("select nvl(max(l_msg_no), 0) from tmavumessage").integer(0, 0);
     m_timer.setInterval(kPollIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &TMessageClient::pollFromTimer);
@@ -166,7 +178,7 @@ int TMessageClient::insertMessage(char kind, int receiver, const TqmMsg& msg) {
         binds.set(c.column, textValue(msg.*c.field));
     for (const WordColumn& c : kWordColumns)
         binds.set(c.column, Value::integer(msg.*c.field));
-    m_db.execute(insertSql(), &binds);
+    m_db.execute(sendSql(), &binds);
     return static_cast<int>(no);
 }
 
@@ -248,6 +260,17 @@ int TMessageClient::UpdateMsgRight(const QString& operatorNo) {
 
 void TMessageClient::start() {
     m_timer.start();
+    const auto arrived = [this](const std::string& receiver) {
+        const int op = mavu::Session::operatorNo();
+        if (op != 0 && (receiver == std::to_string(kEveryOperator) || receiver == std::to_string(op)))
+            pollFromTimer();
+    };
+    try {
+        if (m_db.watchAlerts(kMessageAlert, this, arrived))
+            m_timer.setInterval(kFallbackPollMs);
+    } catch (const MavuError&) {
+        // The polls keep finding the messages.
+    }
 }
 
 void TMessageClient::pollFromTimer() {
@@ -278,13 +301,10 @@ void TMessageClient::poll() {
         // The mark is taken before the announcement and by one host of the operator only; messages his
         // rights refuse are marked too, so that later polls pass over them.
         binds.set("msg_no", Value::integer(rows.integer(r, 0)));
-        const bool taken = m_db.execute("insert into tmavumessageread (l_msg_no, l_operator_no, d_read_time) "
-                                        "select :msg_no, :operator, sysdate from dual where not exists "
-                                        "(select 1 from tmavumessageread where l_msg_no = :msg_no "
-                                        "and l_operator_no = :operator)",
-                                        &binds) == 1;
+        if (!takeMessage(binds))
+            continue;
         const bool refused = rows.integer(r, 2) == kEveryOperator && cellString(rows, r, 4) == QLatin1String("0");
-        if (!taken || refused)
+        if (refused)
             continue;
         if (cellString(rows, r, 1) == QLatin1Char(kSimpleKind)) {
             const QString text = cellString(rows, r, 3);
@@ -294,6 +314,21 @@ void TMessageClient::poll() {
         } else {
             emit messageArrived(static_cast<int>(rows.integer(r, 0)));
         }
+    }
+}
+
+bool TMessageClient::takeMessage(Binds& binds) {
+    try {
+        return m_db.execute("insert into tmavumessageread (l_msg_no, l_operator_no, d_read_time) "
+                            "select :msg_no, :operator, sysdate from dual where not exists "
+                            "(select 1 from tmavumessageread where l_msg_no = :msg_no "
+                            "and l_operator_no = :operator)",
+                            &binds) == 1;
+    } catch (const mavu::sql::SqlError& e) {
+        // Another host of the operator marked it at the same moment: on a server this one meets its key.
+        if (!mavu::sql::isUniqueKeyError(e))
+            throw;
+        return false;
     }
 }
 

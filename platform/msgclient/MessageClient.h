@@ -18,8 +18,9 @@
 class QWidget;
 
 namespace mavu::sql {
+struct Binds;
 class Database;
-}
+} // namespace mavu::sql
 
 /// The host message client (the host's "Quillnet.dll"): messages between operators' workstations, kept in
 /// the installation's database (tables tmavumessage, tmavumessageread, tmavumsgright).
@@ -86,7 +87,8 @@ public:
     /// the message is not the logged-in operator's.
     bool OpenMessage(int handle);
 
-    /// Starts polling every second.
+    /// Starts polling every second; on a database that signals every stored message (a server) the client polls
+    /// when a message to its operator or to every operator is signalled, and every 30 seconds.
     void start();
     /// Announces the messages that arrived for the logged-in operator since the last poll. Raises on
     /// database errors; the timer's polls skip a failed round and try again at the next tick.
@@ -105,6 +107,8 @@ private:
     };
 
     int insertMessage(char kind, int receiver, const TqmMsg& msg);
+    /// Marks message :msg_no read by :operator; false when one of his hosts marked it first.
+    bool takeMessage(mavu::sql::Binds& binds);
     void pollFromTimer();
 
     mavu::sql::Database& m_db;

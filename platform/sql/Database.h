@@ -19,6 +19,8 @@
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
 
+class QObject;
+
 namespace mavu::sql {
 
 class Backend;
@@ -117,6 +119,15 @@ public:
     /// The clock behind sysdate and systimestamp (local time); tests may replace it.
     void setClock(std::function<QDateTime()> clock);
     QDateTime now() const;
+
+    /// Has `arrived(message)` called in `context`'s thread for every signal of `name` that a session of the database
+    /// (this one too) commits from now on, as soon as this connection receives it: `dbms_alert.signal(name, message)`
+    /// in a block sends one when the block's transaction commits, none when it rolls back. Again for the same name
+    /// and context replaces `arrived`; the watch ends with the context or the database. False, and nothing watched,
+    /// on a backend that carries no signals (SQLite: hosts poll). Called in `context`'s thread, which runs an event
+    /// loop and in which the database is destroyed; `arrived` must not throw.
+    bool watchAlerts(const std::string& name, QObject* context,
+                     std::function<void(const std::string& message)> arrived);
 
     /// Runs a text in the backend's own dialect, untranslated (statements separated by ';'); raises SqlError.
     void executeNative(const std::string& text);

@@ -62,6 +62,9 @@ QString text(const TQMQuery* query, const char* field) {
 } // namespace
 
 void TfrmCombiMgnt::buildAccountPages() {
+    if (dbgAccount) {
+        return;
+    }
     qryAccount = new TQMQuery(this);
     qryAccountCombi = new TQMQuery(this);
     qryAccountHolder = new TQMQuery(this);
@@ -134,6 +137,9 @@ void TfrmCombiMgnt::buildAccountPages() {
         }
     };
     ShowSQLOnKey(dbgAccountCombi, qryAccountCombi);
+    connect(btnHoldAdd, &QPushButton::clicked, this, reported([this] { btnHoldAddClick(); }));
+    connect(btnHoldDel, &QPushButton::clicked, this, reported([this] { btnHoldDelClick(); }));
+    fmMarket->setOnChange(reported([this] { fmMarketChange(); }));
 }
 
 void TfrmCombiMgnt::connectAccountPages() {
@@ -154,17 +160,16 @@ void TfrmCombiMgnt::connectAccountPages() {
     }
     connect(btnAccountAdd, &QPushButton::clicked, this, reported([this] { btnAccountAddClick(); }));
     connect(btnAccountModify, &QPushButton::clicked, this, reported([this] { btnAccountModifyClick(); }));
-    connect(btnHoldAdd, &QPushButton::clicked, this, reported([this] { btnHoldAddClick(); }));
-    connect(btnHoldDel, &QPushButton::clicked, this, reported([this] { btnHoldDelClick(); }));
-    fmMarket->setOnChange(reported([this] { fmMarketChange(); }));
 }
 
 void TfrmCombiMgnt::showFundAccounts() {
+    buildAccountPages();
     pgcCombi->setCurrentWidget(tsAccount);
     LoadFundAccounts();
 }
 
 void TfrmCombiMgnt::showAccount(const RAccount& account) {
+    buildAccountPages();
     pgcCombi->setCurrentWidget(tsAccountCombi);
     LoadAccountHoldings();
     LoadAccountHolders();

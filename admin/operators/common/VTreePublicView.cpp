@@ -393,6 +393,8 @@ void TFillWaitBox::operator()(const QString& text, int row, int count) {
             shown.begun.start();
         if (shown.begun.elapsed() < m_delay.count())
             return;
+        if (m_onShow)
+            m_onShow();
         shown.box = new TfrmWaitTipBox(m_owner);
         shown.box->setWindowFlag(Qt::WindowStaysOnTopHint);
         shown.box->ShowTip(text, true);

@@ -124,6 +124,11 @@ public:
                           std::chrono::milliseconds delay = std::chrono::milliseconds(100))
         : m_owner(owner), m_interval(interval), m_delay(delay) {}
     void operator()(const QString& text, int row, int count);
+    /// Calls `shown` each time a box opens, before it takes input.
+    TFillWaitBox& onShow(std::function<void()> shown) {
+        m_onShow = std::move(shown);
+        return *this;
+    }
 
 private:
     struct Shown {
@@ -136,6 +141,7 @@ private:
     std::chrono::milliseconds m_interval;
     std::chrono::milliseconds m_delay;
     std::shared_ptr<Shown> m_shown = std::make_shared<Shown>();
+    std::function<void()> m_onShow;
 };
 
 /// Binds `view` to `tree`'s repaint hook and, when `owner` is given, the tree's progress to a wait box.

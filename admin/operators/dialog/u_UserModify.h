@@ -325,6 +325,9 @@ private:
     void RevokeDownward(int column, int value, TFundRightNode* node);
     void AdjustNewRights(TFundRightNode* node, bool add, const QString& digits);
     void companyRights(bool all);
+    /// Loads the fund tab anew with OK disabled, and the page control once the load shows its wait box.
+    void reloadFunds();
+    void lockPagesWhileLoading();
     void setFundCommandsEnabled(bool enabled);
 
     std::vector<std::unique_ptr<TMenuTree>> m_menuTrees;
@@ -345,6 +348,8 @@ private:
     bool FAllCompanyRights = false;
     bool FNoCompanyRights = false;
     bool FStopLoading = false;
+    bool m_fundLoadRunning = false;
+    bool m_pagesLocked = false;
     int FFundColumn = 0;
     int m_fundDepth = 3;
     TRightNodeList<TGroupRight> m_groupNodes;

@@ -201,16 +201,11 @@ bool TFrmUserModify::loadRightTab(QWidget* sheet, const QString& code) {
     if (sheet == TabSheet6) {
         if (!FFundsLoaded) {
             const TWaitCursor wait;
-            qmbtnok->setEnabled(false);
-            pg_user->setEnabled(false);
             const bool company = orgPicked() == u"0" && GetSysParameter(61021, false);
             N19->setVisible(company);
             N20->setVisible(company);
             FAllCompanyRights = FNoCompanyRights = false;
-            FFundsLoaded = LoadFund();
-            noteTabLoad(sheet, FFundsLoaded);
-            pg_user->setEnabled(true);
-            qmbtnok->setEnabled(FTabRights.contains(u'2'));
+            reloadFunds();
         }
         return true;
     }

@@ -89,7 +89,8 @@ QString layerDigits(const QString& loaded, int layer, bool all, bool none) {
 void TFrmUserModify::buildFundTab() {
     VsTreeRight = TRightTreeView::fundTree(FundTree, TabSheet6);
     VsTreeRight->setObjectName(QStringLiteral("VsTreeRight"));
-    BindRightTree(FundTree, VsTreeRight, this);
+    BindRightTree(FundTree, VsTreeRight);
+    FundTree.Progress = TFillWaitBox(this).onShow([this] { lockPagesWhileLoading(); });
     VsTreeRight->setColumnHidden(kBenchmark, !GetSysParameter(60388, false));
     PM_OpFundRight = new QMenu(this);
     PM_OpFundRight->setObjectName(QStringLiteral("PM_OpFundRight"));
@@ -373,17 +374,34 @@ void TFrmUserModify::SetFocusedRights(int column, int value) {
 
 void TFrmUserModify::companyRights(bool all) {
     const TWaitCursor wait;
-    pg_user->setEnabled(false);
-    qmbtnok->setEnabled(false);
     FAllCompanyRights = all;
     FNoCompanyRights = !all;
-    FFundsLoaded = LoadFund();
-    noteTabLoad(TabSheet6, FFundsLoaded);
+    reloadFunds();
     QPalette palette = VsTreeRight->palette();
     palette.setColor(QPalette::Text, all ? QColor(Qt::darkGreen) : QColor(128, 0, 0));
     VsTreeRight->setPalette(palette);
-    pg_user->setEnabled(true);
+}
+
+void TFrmUserModify::reloadFunds() {
+    qmbtnok->setEnabled(false);
+    m_fundLoadRunning = true;
+    FFundsLoaded = LoadFund();
+    m_fundLoadRunning = false;
+    noteTabLoad(TabSheet6, FFundsLoaded);
+    if (m_pagesLocked) {
+        pg_user->setEnabled(true);
+        m_pagesLocked = false;
+    }
     qmbtnok->setEnabled(FTabRights.contains(u'2'));
+}
+
+void TFrmUserModify::lockPagesWhileLoading() {
+    // Disabling the page control sends every widget of every page a change: a load takes no input before its wait
+    // box shows, so the pages are locked from then on.
+    if (m_fundLoadRunning && !m_pagesLocked) {
+        pg_user->setEnabled(false);
+        m_pagesLocked = true;
+    }
 }
 
 void TFrmUserModify::N19Click() {

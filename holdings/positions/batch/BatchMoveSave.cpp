@@ -6,11 +6,11 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
@@ -55,11 +55,11 @@ void TfmBatchMove::Send() {
     qryBatchMove->setRecNo(current);
     packet.Add(QStringLiteral("vc_batch_count"), count);
     QString reply;
-    if (CallStockService(QStringLiteral("svc_move_stock"), packet, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_move_stock"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("操作失败!\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
         sendReviewNotice(answer.BatchNo, count);

@@ -206,9 +206,9 @@ void TfrmstockmgXGSG::LoadList(bool withQuery) {
 
 void TfrmstockmgXGSG::qmbtbtnbtn23Click() {
     if (!m_search) {
-        m_search = new TfrStockSearch(this, 5);
+        m_search = new TfrStockSearch(this, TFinderMode::NewIssue);
     } else {
-        m_search->SetMode(5);
+        m_search->SetMode(TFinderMode::NewIssue);
     }
     if (m_search->ShowModal() != QDialog::Accepted) {
         return;

@@ -12,10 +12,10 @@
 #include "common/comm/qmCommLog.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -207,9 +207,9 @@ void TStockBMCodes::MergeAll() {
         const TqmPackage packet = CodeMergePacket(entry);
         WriteHostLog(0, QStringLiteral("证券代码批量合并后台串：") + packet.GetText());
         QString reply;
-        if (CallStockService(QStringLiteral("svc_move_codes"), packet, reply) < 0) {
+        if (SendOperation(QStringLiteral("svc_move_codes"), packet, reply) < 0) {
             append(row + QStringLiteral(",证券代码合并失败!\r\n") + reply);
-        } else if (const TStockReply answer = ReadStockReply(reply); answer.Check == u"1") {
+        } else if (const TOperationReply answer = ReadOperationReply(reply); answer.Check == u"1") {
             append(row + QStringLiteral(",需要复核,已成功插入复核队列!"));
             SendReviewMsg(answer.BusinNo, fund, combi);
         }

@@ -8,9 +8,9 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -230,7 +230,7 @@ void TfrStockChange::showLockAvailable() {
     request.Add(QStringLiteral("l_hg_days"), -1);
     WriteHostLog(5, QStringLiteral("sStr!\r\n") + request.GetText());
     QString reply;
-    if (CallStockService(QStringLiteral("svc_qry_amount"), request, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_qry_amount"), request, reply) < 0) {
         WriteHostLog(0, QStringLiteral("取锁定可用失败!") + reply);
         return;
     }
@@ -312,7 +312,7 @@ bool TfrStockChange::checkMargin(double quantity) {
         request.Add(QStringLiteral("l_asset_id"), QString::number(combi.l_asset_id));
         request.Add(QStringLiteral("c_busin_class"), QStringLiteral("r"));
         request.Add(QStringLiteral("c_market_no"), market == u"7" || market == u"1" ? market : QStringLiteral("2"));
-        if (CallStockService(QStringLiteral("svc_if_balance"), request, reply) < 0) {
+        if (SendOperation(QStringLiteral("svc_if_balance"), request, reply) < 0) {
             ShowInfoBox(QStringLiteral("取期权可用失败!\r\n") + reply);
             WriteHostLog(0, QStringLiteral("取权货可用失败!\r\n") + reply);
             return false;

@@ -10,10 +10,10 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketFields.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -89,23 +89,20 @@ QString TfrStockChange::costAdjustFlag() const {
 
 void TfrStockChange::RecordAdjustment() {
     const TStockWorkstation workstation = CurrentStockWorkstation();
-    const QString zero = QStringLiteral("0");
     const QString adjust =
         !pnl3->isHidden() && cboCostType->GetAsString() == u"2" ? QStringLiteral("3") : costAdjustFlag();
+    const TStockEntryHead head{.Code = QString::number(opCode()),
+                               .Date = QString::number(m_businessDate),
+                               .FundId = fmFund->GetValue(),
+                               .CombiId = combiId(),
+                               .EnableDate = QString::number(fmEnableDate->DateInt()),
+                               .StockholderId = fmStockHolder->GetValue(),
+                               .BindSeat = fmSeat->GetValue(),
+                               .InterCode = fmWzSC->GetInterCode(),
+                               .Memo = memoText()};
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", zero},
-                             {"l_batch_no", zero},
-                             {"l_date", QString::number(m_businessDate)},
-                             {"l_fund_id", fmFund->GetValue()},
-                             {"l_basecombi_id", combiId()},
-                             {"l_target_fund", zero},
-                             {"l_target_combi", zero},
-                             {"l_operate_enable_date", QString::number(fmEnableDate->DateInt())},
-                             {"l_operate_disable_date", zero},
-                             {"l_operator_no", GetLoginOperNo()},
-                             {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", EditNumberText(edtAmount->text())},
+    AddStockEntryOpening(packet, head);
+    AddPacketFields(packet, {{"en_occur_amount", EditNumberText(edtAmount->text())},
                              {"en_price", EditNumberText(edtPrice->text())},
                              {"en_occur_cost", EditNumberText(edtCost->text())},
                              {"en_occur_profit", EditNumberText(edtProfit->text())},
@@ -113,27 +110,17 @@ void TfrStockChange::RecordAdjustment() {
     if (fmDictStd->isEnabled() && !fmDictStd->GetValue().isEmpty()) {
         packet.Add(QStringLiteral("c_influence_std_available"), fmDictStd->GetValue());
     }
-    AddPacketFields(packet, {{"c_target_invest_type", QStringLiteral("1")},
-                             {"c_adjust_invest", adjust},
-                             {"vc_adjust_profit", adjust},
-                             {"c_check_flag", QStringLiteral("2")},
-                             {"c_deal_flag", zero},
-                             {"vc_stockholder_id", fmStockHolder->GetValue()},
-                             {"vc_bind_seat", fmSeat->GetValue()},
-                             {"vc_busin_opflag", QString::number(opCode())},
-                             {"vc_inter_code", fmWzSC->GetInterCode()},
-                             {"vc_memo", memoText()},
-                             {"vc_check_memo", QString()},
-                             {"vc_computer_name", workstation.ComputerName},
-                             {"vc_mac", workstation.Mac},
-                             {"vc_volserial_no", workstation.VolSerialNo},
-                             {"c_position_flag", positionFlag()}});
+    AddPacketFields(
+        packet,
+        {{"c_target_invest_type", QStringLiteral("1")}, {"c_adjust_invest", adjust}, {"vc_adjust_profit", adjust}});
+    AddStockEntryClosing(packet, head, workstation);
+    packet.Add(QStringLiteral("c_position_flag"), positionFlag());
     QString reply;
-    if (CallStockService(QStringLiteral("svc_mavu_changestock"), packet, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_mavu_changestock"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("证券调整失败!\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         SendReviewNotice(QString::number(opCode()), answer.BusinNo, fundName() + QStringLiteral(" 证券调整需要复核!"));
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));

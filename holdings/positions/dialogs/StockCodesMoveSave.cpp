@@ -4,10 +4,10 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -134,11 +134,11 @@ void TfrStockCodesMove::SaveMerge() {
     entry.TradeDate = dtpTradeDate->DateInt();
     const TqmPackage packet = CodeMergePacket(entry);
     QString reply;
-    if (CallStockService(QStringLiteral("svc_move_codes"), packet, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_move_codes"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("证券代码合并失败!\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
         SendReviewNotice(QString::number(kMergeCode), answer.BusinNo,

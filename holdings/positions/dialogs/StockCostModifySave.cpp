@@ -11,11 +11,11 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketFields.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockCostChange.h"
 #include "holdings/positions/dialogs/StockCostModify.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmCheckCombo.h"
@@ -229,20 +229,18 @@ void TfrStockCostModify::RecordAdjustment() {
     const TStockWorkstation workstation = CurrentStockWorkstation();
     const QString zero = QStringLiteral("0");
     const bool profit = profitKind();
+    const TStockEntryHead head{.Code = opCode(),
+                               .Date = QString::number(m_businessDate),
+                               .FundId = fmFund->GetValue(),
+                               .CombiId = combiId(),
+                               .EnableDate = enableDate(),
+                               .StockholderId = fmStockHolder->GetValue(),
+                               .BindSeat = fmSeat->GetValue(),
+                               .InterCode = fmWzSC->GetInterCode(),
+                               .Memo = memoText()};
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", zero},
-                             {"l_batch_no", zero},
-                             {"l_date", QString::number(m_businessDate)},
-                             {"l_fund_id", fmFund->GetValue()},
-                             {"l_basecombi_id", combiId()},
-                             {"l_target_fund", zero},
-                             {"l_target_combi", zero},
-                             {"l_operate_enable_date", enableDate()},
-                             {"l_operate_disable_date", zero},
-                             {"l_operator_no", GetLoginOperNo()},
-                             {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", zero},
+    AddStockEntryOpening(packet, head);
+    AddPacketFields(packet, {{"en_occur_amount", zero},
                              {"en_price", zero},
                              {"en_occur_cost", !profit && filled(edtCost)
                                                    ? QString::number(CostChange, 'g', QLocale::FloatingPointShortest)
@@ -260,19 +258,8 @@ void TfrStockCostModify::RecordAdjustment() {
     WriteHostLog(5, QStringLiteral("ikind:=") + QString::number(m_kind));
     packet.Add(profit ? QStringLiteral("en_occur_profit_new") : QStringLiteral("en_occur_cost_new"),
                profit ? ProfitChangeNew : CostChangeNew, 4);
-    AddPacketFields(packet, {{"c_adjust_invest", adjustInvestCode()},
-                             {"vc_adjust_profit", adjustProfitCode()},
-                             {"c_check_flag", QStringLiteral("2")},
-                             {"c_deal_flag", zero},
-                             {"vc_stockholder_id", fmStockHolder->GetValue()},
-                             {"vc_bind_seat", fmSeat->GetValue()},
-                             {"vc_busin_opflag", opCode()},
-                             {"vc_inter_code", fmWzSC->GetInterCode()},
-                             {"vc_memo", memoText()},
-                             {"vc_check_memo", QString()},
-                             {"vc_computer_name", workstation.ComputerName},
-                             {"vc_mac", workstation.Mac},
-                             {"vc_volserial_no", workstation.VolSerialNo}});
+    AddPacketFields(packet, {{"c_adjust_invest", adjustInvestCode()}, {"vc_adjust_profit", adjustProfitCode()}});
+    AddStockEntryClosing(packet, head, workstation);
     if (profit) {
         packet.Add(QStringLiteral("en_occur_profit_hk"), ProfitChangeSettle, 4);
     } else {
@@ -280,11 +267,11 @@ void TfrStockCostModify::RecordAdjustment() {
                    QString::number(CostChangeSettle, 'g', QLocale::FloatingPointShortest));
     }
     QString reply;
-    if (CallStockService(QStringLiteral("svc_mavu_changestock"), packet, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_mavu_changestock"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("证券成本调整失败!\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         m_done = false;
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));

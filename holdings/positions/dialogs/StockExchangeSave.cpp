@@ -10,10 +10,10 @@
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketFields.h"
 #include "holdings/common/StockLookups.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -138,37 +138,27 @@ QString TfrStockMove::memoText() const {
 void TfrStockMove::SaveMove() {
     const TStockWorkstation workstation = CurrentStockWorkstation();
     const QString zero = QStringLiteral("0");
+    const TStockEntryHead head{.Code = QString::number(opCode()),
+                               .Date = QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date),
+                               .FundId = fmFund->GetValue(),
+                               .CombiId = combiId(),
+                               .TargetFund = fmFund->GetValue(),
+                               .TargetCombi = desCombiId(),
+                               .EnableDate = enableDate(),
+                               .StockholderId = fmStockHolder->GetValue(),
+                               .BindSeat = fmSeat->GetValue(),
+                               .InterCode = fmWzSC->GetInterCode(),
+                               .Memo = memoText()};
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", zero},
-                             {"l_batch_no", zero},
-                             {"l_date", QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date)},
-                             {"l_fund_id", fmFund->GetValue()},
-                             {"l_basecombi_id", combiId()},
-                             {"l_target_fund", fmFund->GetValue()},
-                             {"l_target_combi", desCombiId()},
-                             {"l_operate_enable_date", enableDate()},
-                             {"l_operate_disable_date", zero},
-                             {"l_operator_no", GetLoginOperNo()},
-                             {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", EditNumberText(edtAmount->text())},
+    AddStockEntryOpening(packet, head);
+    AddPacketFields(packet, {{"en_occur_amount", EditNumberText(edtAmount->text())},
                              {"en_price", EditNumberText(edtPrice->text())},
                              {"en_occur_cost", EditNumberText(edtCost->text())},
                              {"en_occur_profit", EditNumberText(edtProfit->text())},
                              {"c_invest_type", sourceInvestType()},
                              {"c_target_invest_type", targetInvestType()},
-                             {"c_adjust_invest", adjustInvest()},
-                             {"c_check_flag", QStringLiteral("2")},
-                             {"c_deal_flag", zero},
-                             {"vc_stockholder_id", fmStockHolder->GetValue()},
-                             {"vc_bind_seat", fmSeat->GetValue()},
-                             {"vc_busin_opflag", QString::number(opCode())},
-                             {"vc_inter_code", fmWzSC->GetInterCode()},
-                             {"vc_memo", memoText()},
-                             {"vc_check_memo", QString()},
-                             {"vc_computer_name", workstation.ComputerName},
-                             {"vc_mac", workstation.Mac},
-                             {"vc_volserial_no", workstation.VolSerialNo}});
+                             {"c_adjust_invest", adjustInvest()}});
+    AddStockEntryClosing(packet, head, workstation);
     if (opCode() == 207 && returnsBack()) {
         packet.Add(QStringLiteral("l_return_date"), QString::number(qmdtmpckrReturnDate->DateInt()));
         packet.Add(QStringLiteral("c_return_point"), fmdctnryDictReturnPoint->GetValue());
@@ -176,11 +166,11 @@ void TfrStockMove::SaveMove() {
     }
     WriteHostLog(0, QStringLiteral("证券划转操作传到后台的串： ") + packet.GetText());
     QString reply;
-    if (CallStockService(QStringLiteral("svc_move_stock"), packet, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_move_stock"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("操作失败!\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
         SendReviewNotice(QString::number(opCode()), answer.BusinNo,

@@ -7,10 +7,10 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -87,11 +87,11 @@ void TfrStockFrozen::RecordFreeze() {
     entry.OperateDisableDate = QString::number(dtpEndDate->DateInt());
     const TqmPackage packet = QuantityEntryPacket(entry);
     QString reply;
-    if (CallStockService(QStringLiteral("svc_frozen_stk"), packet, reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_frozen_stk"), packet, reply) < 0) {
         ShowInfoBox(opName() + QStringLiteral("失败!") + QStringLiteral("\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         m_done = false;
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));

@@ -5,7 +5,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
-#include "holdings/positions/platform/StockService.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
@@ -69,7 +69,7 @@ TqmPackage moveRequest(int fund, int combi, const TStockWorkstation& workstation
 bool moveFund(int fund, int combi, const TStockWorkstation& workstation) {
     try {
         QString reply;
-        return CallStockService(QStringLiteral("svc_move_stock"), moveRequest(fund, combi, workstation), reply) >= 0;
+        return SendOperation(QStringLiteral("svc_move_stock"), moveRequest(fund, combi, workstation), reply) >= 0;
     } catch (const std::exception&) {
         return false;
     }

@@ -11,11 +11,11 @@
 #include "framework/form/ShowSQLDlg.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/dialogs/StockListTexts.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
 #include "holdings/positions/dialogs/StockUsableRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
@@ -194,7 +194,7 @@ void TfrmReBackEnStock::btnRebackClick() {
             const TqmPackage packet = UsableGiveBackPacket(entry);
             WriteHostLog(0, QStringLiteral("证券可用划转回溯传到后台字符串:%1").arg(packet.GetText()));
             QString reply;
-            const int result = CallStockService(QStringLiteral("svc_move_stock"), packet, reply);
+            const int result = SendOperation(QStringLiteral("svc_move_stock"), packet, reply);
             const QString number = QString::number(++sent);
             QString amount;
             TqmPackage(reply).GetItem(QStringLiteral("en_move_amount"), amount);

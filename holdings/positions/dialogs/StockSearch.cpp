@@ -49,7 +49,7 @@ QStringList Rows(const QString& sql) {
 
 } // namespace
 
-TfrStockSearch::TfrStockSearch(QWidget* owner, int mode, const QString& detailText)
+TfrStockSearch::TfrStockSearch(QWidget* owner, TFinderMode mode, const QString& detailText)
     : TQMForm(owner), lblTitle(Named(new QLabel(QStringLiteral("设置查询条件"), this), "lblTitle")),
       lblTitleDetail(Named(new QLabel(this), "lblTitleDetail")),
       btnOk(Named(new QPushButton(QStringLiteral("确定"), this), "btnOk")),
@@ -171,7 +171,8 @@ QList<TQmDateTimePicker*> TfrStockSearch::RangePickers() const {
 
 QWidget* TfrStockSearch::ShownPanel() const {
     const QList<QWidget*> panels{pnl1, pnl2, pnl3, pnl4, pnl5};
-    return m_mode >= 1 && m_mode <= panels.size() ? panels.at(m_mode - 1) : nullptr;
+    const int panel = static_cast<int>(m_mode);
+    return panel >= 1 && panel <= panels.size() ? panels.at(panel - 1) : nullptr;
 }
 
 void TfrStockSearch::FormShow() {
@@ -185,8 +186,8 @@ void TfrStockSearch::FormShow() {
         panel->setVisible(panel == shown);
     if (!shown)
         return;
-    lblTitleDetail->setText(m_mode == 5 ? QStringLiteral("设置新股申购权益查询条件")
-                                        : m_cascades.at(m_mode - 1).detail);
+    lblTitleDetail->setText(m_mode == TFinderMode::NewIssue ? QStringLiteral("设置新股申购权益查询条件")
+                                                            : m_cascades.at(static_cast<int>(m_mode) - 1).detail);
     // The layout's minimum still counts the panels shown before; it must learn the new one before the resize.
     layout()->activate();
     resize(shown->sizeHint().width(), shown->sizeHint().height() + kFrameHeight);
@@ -196,15 +197,15 @@ void TfrStockSearch::FormShow() {
 void TfrStockSearch::btnOkClick() {
     std::vector<TPickerRange> ranges;
     switch (m_mode) {
-    case 2:
+    case TFinderMode::Frozen:
         ranges = {FinderRange(TFinderDate::Occur, dtpFrozenMin, dtpFrozenMax),
                   FinderRange(TFinderDate::Expiry, dtpFrozenEndMin, dtpFrozenEndMax)};
         break;
-    case 3:
+    case TFinderMode::Review:
         ranges = {FinderRange(TFinderDate::Occur, dtp31, dtp32), FinderRange(TFinderDate::Review, dtp33, dtp34),
                   FinderRange(TFinderDate::Enable, dtp35, dtp36)};
         break;
-    case 4:
+    case TFinderMode::Operations:
         ranges = {FinderRange(TFinderDate::Occur, dtp41, dtp42), FinderRange(TFinderDate::Review, dtp43, dtp44),
                   FinderRange(TFinderDate::EnableStart, dtpMinStartSh, dtpMaxStartSh),
                   FinderRange(TFinderDate::DisableEnd, dtpMinEndSh, dtpMaxEndSh)};
@@ -212,7 +213,7 @@ void TfrStockSearch::btnOkClick() {
     default:
         break;
     }
-    if (!CheckPickerRanges(ranges) || (m_mode == 2 && FuturesCodeRefused()))
+    if (!CheckPickerRanges(ranges) || (m_mode == TFinderMode::Frozen && FuturesCodeRefused()))
         return;
     accept();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/dialogs/FinderWidgets.h"
 
 class QLabel;
 class QPushButton;
@@ -26,10 +27,10 @@ class TfmWzStockCode;
 class TfrStockSearch : public TQMForm {
     Q_OBJECT
 public:
-    TfrStockSearch(QWidget* owner, int mode, const QString& detailText = QString());
+    TfrStockSearch(QWidget* owner, TFinderMode mode, const QString& detailText = QString());
 
-    int Mode() const { return m_mode; }
-    void SetMode(int mode) { m_mode = mode; }
+    TFinderMode Mode() const { return m_mode; }
+    void SetMode(TFinderMode mode) { m_mode = mode; }
 
     QLabel* lblTitle;
     QLabel* lblTitleDetail;
@@ -165,7 +166,7 @@ private:
     void RebuildSeats(const TCascade& cascade);
     bool FuturesCodeRefused();
 
-    int m_mode;
+    TFinderMode m_mode;
     QString m_foreignMarkets;
     QList<TCascade> m_cascades;
 };

@@ -7,10 +7,10 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
 #include "holdings/positions/dialogs/StockUptrade.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
@@ -85,11 +85,11 @@ void TfrStockUptrade::btnOkClick() {
 void TfrStockUptrade::Send() {
     const TQuantityEntry entry = quantityEntry(opCode(), enableDate(), edtAmount->text(), investType(), memoText());
     QString reply;
-    if (CallStockService(QStringLiteral("svc_uptrade_stk"), QuantityEntryPacket(entry), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_uptrade_stk"), QuantityEntryPacket(entry), reply) < 0) {
         ShowInfoBox(opName() + QStringLiteral("失败!\r\n") + reply);
         return;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
         SendReviewNotice(entry.BusinOpFlag, answer.BusinNo, fundName() + u' ' + opName() + QStringLiteral("需要复核!"));

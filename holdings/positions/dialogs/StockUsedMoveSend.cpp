@@ -9,9 +9,9 @@
 #include "common/z9/Z9Public.h"
 #include "framework/form/ShowSQLDlg.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
 #include "holdings/positions/dialogs/StockUsedMove.h"
-#include "holdings/positions/platform/StockService.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -164,14 +164,14 @@ void TfrmStockUsedMove::SendRows(TUsableMoveRun& run) {
             const TqmPackage packet = UsableMovePacket(entry);
             WriteHostLog(0, QStringLiteral("证券内部划转操作传到后台的串:%1").arg(packet.GetText()));
             QString reply;
-            if (CallStockService(QStringLiteral("svc_move_stock"), packet, reply) < 0) {
+            if (SendOperation(QStringLiteral("svc_move_stock"), packet, reply) < 0) {
                 ++run.Failed;
                 run.Lines += QStringLiteral("\r\n") + GetFundCaption() + u'[' + fundName +
                              QStringLiteral("]主动组合证券划转到被动组合操作失败,") + QStringLiteral("原因:") + reply;
             } else {
                 ++run.Succeeded;
                 WriteHostLog(0, QStringLiteral("sReturnMessage:") + reply);
-                batch = ReadStockReply(reply).BatchNo;
+                batch = ReadOperationReply(reply).BatchNo;
             }
             setRow(false, QStringLiteral("0.00"));
         } catch (const std::exception& error) {

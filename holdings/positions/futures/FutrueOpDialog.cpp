@@ -13,11 +13,11 @@
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/StockLookups.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
@@ -524,11 +524,11 @@ bool TfrFutrueOpDialog::SendOperation(const QString& service, const TFutruePacke
     for (const auto& [name, value] : packet)
         request.Add(name, value);
     QString reply;
-    if (CallStockService(service, request, reply) < 0) {
+    if (::SendOperation(service, request, reply) < 0) {
         ShowInfoBox(failure + QStringLiteral("\r\n") + reply);
         return false;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check == u"1") {
         ShowInfoBox(QStringLiteral("该操作需要复核,已成功插入复核队列!"));
         SendStockReviewNotice(noticeCode, answer.BusinNo, fmFund->GetValue(), combi, title);

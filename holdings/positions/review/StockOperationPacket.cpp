@@ -7,7 +7,7 @@
 #include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketFields.h"
-#include "holdings/positions/platform/StockService.h"
+#include "holdings/common/services/OperationService.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -184,7 +184,7 @@ QString StockMassReviewMemo(int code) {
     return CutStrByBytes(businessName(code) + kBatchReview, kMemoBytes);
 }
 
-void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation) {
+void AddStockEntryOpening(TqmPackage& packet, const TStockEntryHead& head) {
     const QString zero = QStringLiteral("0");
     AddPacketFields(packet, {{"l_busin_no", zero},
                              {"l_batch_no", zero},
@@ -192,20 +192,17 @@ void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TS
                              {"l_fund_id", head.FundId},
                              {"l_basecombi_id", head.CombiId},
                              {"l_target_fund", head.TargetFund},
-                             {"l_target_combi", zero},
+                             {"l_target_combi", head.TargetCombi},
                              {"l_operate_enable_date", head.EnableDate},
                              {"l_operate_disable_date", head.DisableDate},
                              {"l_operator_no", GetLoginOperNo()},
                              {"l_check_operator", zero},
-                             {"l_frozen_no", zero},
-                             {"en_occur_amount", head.Amount},
-                             {"en_price", zero},
-                             {"en_occur_cost", zero},
-                             {"en_occur_profit", zero},
-                             {"c_invest_type", head.InvestType},
-                             {"c_target_invest_type", head.TargetInvestType},
-                             {"c_adjust_invest", head.AdjustInvest},
-                             {"c_check_flag", QStringLiteral("2")},
+                             {"l_frozen_no", zero}});
+}
+
+void AddStockEntryClosing(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation) {
+    const QString zero = QStringLiteral("0");
+    AddPacketFields(packet, {{"c_check_flag", QStringLiteral("2")},
                              {"c_deal_flag", zero},
                              {"vc_stockholder_id", head.StockholderId},
                              {"vc_bind_seat", head.BindSeat},
@@ -216,6 +213,19 @@ void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TS
                              {"vc_computer_name", workstation.ComputerName},
                              {"vc_mac", workstation.Mac},
                              {"vc_volserial_no", workstation.VolSerialNo}});
+}
+
+void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation) {
+    const QString zero = QStringLiteral("0");
+    AddStockEntryOpening(packet, head);
+    AddPacketFields(packet, {{"en_occur_amount", head.Amount},
+                             {"en_price", zero},
+                             {"en_occur_cost", zero},
+                             {"en_occur_profit", zero},
+                             {"c_invest_type", head.InvestType},
+                             {"c_target_invest_type", head.TargetInvestType},
+                             {"c_adjust_invest", head.AdjustInvest}});
+    AddStockEntryClosing(packet, head, workstation);
 }
 
 TqmPackage StockEntryPacket(const TStockOperation& entry, const TStockWorkstation& workstation) {
@@ -326,5 +336,5 @@ int SendStockOperation(int code, const TqmPackage& packet, QString& reply) {
         reply = QStringLiteral("找不到该业务类别对应的服务!");
         return -1;
     }
-    return CallStockService(service, packet, reply);
+    return SendOperation(service, packet, reply);
 }

@@ -40,6 +40,7 @@ struct TStockEntryHead {
     QString FundId = QStringLiteral("0");
     QString CombiId = QStringLiteral("0");
     QString TargetFund = QStringLiteral("0");
+    QString TargetCombi = QStringLiteral("0");
     QString EnableDate{};
     QString DisableDate = QStringLiteral("0");
     QString Amount = QStringLiteral("0");
@@ -51,9 +52,14 @@ struct TStockEntryHead {
     QString InterCode{};
     QString Memo{};
 };
-/// The head of a new entry's packet from l_busin_no to the workstation: no business or batch number, the login
-/// operator as maker, no reviewer, no target combi, frozen number, price, cost or profit, c_check_flag "2",
-/// c_deal_flag "0" and an empty review memo. The code's own fields follow it.
+/// The opening of a new entry's packet, l_busin_no to l_frozen_no: no business or batch number, the login operator
+/// as maker, no reviewer and no frozen number.
+void AddStockEntryOpening(TqmPackage& packet, const TStockEntryHead& head);
+/// The closing of a new entry's packet, c_check_flag to the workstation: c_check_flag "2", c_deal_flag "0" and an
+/// empty review memo.
+void AddStockEntryClosing(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation);
+/// The head of a new entry's packet from l_busin_no to the workstation: the opening, the amount with no price, cost
+/// or profit, the invest types, and the closing. The code's own fields follow it.
 void AddStockEntryHead(TqmPackage& packet, const TStockEntryHead& head, const TStockWorkstation& workstation);
 /// The packet of a new entry: numbers "0", the login operator as maker, no reviewer, c_check_flag "2",
 /// c_deal_flag "0", the memo cut to 64 bytes and an empty review memo. Code-specific fields follow through Add.

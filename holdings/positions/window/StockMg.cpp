@@ -164,7 +164,7 @@ void TfrStockMg::pg1Change() {
     }
 }
 
-bool TfrStockMg::AskConditions(int mode) {
+bool TfrStockMg::AskConditions(TFinderMode mode) {
     if (!m_search)
         m_search = std::make_unique<TfrStockSearch>(nullptr, mode);
     else

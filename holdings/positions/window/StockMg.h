@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/dialogs/FinderWidgets.h"
 #include "holdings/positions/dialogs/StockOperationDialog.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 
@@ -299,7 +300,7 @@ private:
     void ApplyParameters();
     void RetitleCombiColumns();
     /// Creates the query dialog in `mode` or switches the kept one to it, and shows it; true on OK.
-    bool AskConditions(int mode);
+    bool AskConditions(TFinderMode mode);
     void RunStockSQL(const QString& sql);
     QString SettingValue(const QString& name) const;
     void StoreSettings();

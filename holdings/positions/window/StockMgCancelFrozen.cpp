@@ -8,8 +8,8 @@
 #include "common/z9/Z9Public.h"
 #include "framework/form/ShowSQLDlg.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/services/OperationService.h"
 #include "holdings/dialogs/CancelFrozen.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "holdings/positions/window/StockMg.h"
 #include "platform/controls/DBGridEh.h"
@@ -130,11 +130,11 @@ bool TfrStockMg::CancelFrozenRecord(const QString& date, const QString& memo, QS
     b.PositionFlag = fzText("c_position_flag");
     b.Memo = GetBusinOpFlagName(code, 0) + (memo.isEmpty() ? QString() : u':' + memo);
     QString reply;
-    if (CallStockService(QStringLiteral("svc_canclfrostk"), StockEntryPacket(entry, workstation), reply) < 0) {
+    if (SendOperation(QStringLiteral("svc_canclfrostk"), StockEntryPacket(entry, workstation), reply) < 0) {
         message = reply;
         return false;
     }
-    const TStockReply answer = ReadStockReply(reply);
+    const TOperationReply answer = ReadOperationReply(reply);
     if (answer.Check != u"1") {
         message = QStringLiteral("操作成功!");
         return true;

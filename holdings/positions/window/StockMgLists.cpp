@@ -130,7 +130,7 @@ bool TfrStockMg::runList(TQMQuery* query, const QString& sql, const QString& fai
 }
 
 void TfrStockMg::RefreshFZ(bool showDialog) {
-    if (showDialog && !AskConditions(2))
+    if (showDialog && !AskConditions(TFinderMode::Frozen))
         return;
     TStockFrozenQuery query;
     query.CodeDisplayType = m_codeDisplayType;
@@ -148,7 +148,7 @@ void TfrStockMg::RefreshFZ(bool showDialog) {
 }
 
 void TfrStockMg::RefreshChk(bool showDialog) {
-    if (showDialog && !AskConditions(3))
+    if (showDialog && !AskConditions(TFinderMode::Review))
         return;
     TStockOpListQuery query;
     query.CustodianSource = m_custodianSource;
@@ -168,7 +168,7 @@ void TfrStockMg::RefreshChk(bool showDialog) {
 }
 
 void TfrStockMg::RefreshOper(bool showDialog) {
-    if (showDialog && !AskConditions(4))
+    if (showDialog && !AskConditions(TFinderMode::Operations))
         return;
     TStockOpListQuery query;
     query.Operations = true;

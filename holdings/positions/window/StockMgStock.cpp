@@ -56,7 +56,7 @@ TStockListQuery TfrStockMg::StockListQuery() const {
 }
 
 void TfrStockMg::RefreshStock(bool showDialog) {
-    if (showDialog && !AskConditions(1))
+    if (showDialog && !AskConditions(TFinderMode::List))
         return;
     const TStockListQuery query = StockListQuery();
     if (query.HistoryDate != 0) {

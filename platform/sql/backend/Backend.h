@@ -136,6 +136,12 @@ struct TableDescription {
     TableKeys keys;
 };
 
+/// A signal between sessions (dbms_alert) as a connection received it.
+struct BackendAlert {
+    std::string name;
+    std::string message;
+};
+
 /// A sequence's row as one draw of NEXTVAL left it: `value` is the value drawn, before any bound is applied.
 struct SequenceDraw {
     int64_t value = 0;
@@ -197,6 +203,19 @@ public:
     virtual void interrupt() = 0;
     /// Has a running statement call `stop(context)` now and then; non-zero stops it (Interrupted).
     virtual void setStopCheck(int (*stop)(void*), void* context) = 0;
+
+    // Signals between sessions (dbms_alert). A backend without them (SQLite) sends and receives none: the hosts poll.
+    /// Sends `message` under `name` when the transaction commits; nothing when it rolls back.
+    virtual void signalAlert(const std::string& /*name*/, const std::string& /*message*/) {}
+    /// Has the connection receive the signals of `name` from now on; false when the backend receives none.
+    virtual bool listenAlerts(const std::string& /*name*/) { return false; }
+    /// The descriptor that turns readable when a signal may have come.
+    virtual int alertSocket() const { return -1; }
+    /// Moves the signals received to `out`, reading what waits on the connection without a round trip; false once
+    /// the connection is lost.
+    virtual bool takeAlerts(std::vector<BackendAlert>& /*out*/) { return true; }
+    /// Has `received` called (under the caller's lock) when a round trip brought signals along.
+    virtual void setAlertHook(std::function<void()> /*received*/) {}
 };
 
 } // namespace mavu::sql

@@ -96,6 +96,7 @@ void Database::Impl::invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore) {
 
 Database::Database(const QString& path, OpenOptions options) : d(std::make_unique<Impl>(*this, path, options)) {
     registerSchemaFunctions(*this, *d->backend);
+    registerAlertProcedure(*this, *d->backend);
 }
 
 Database::~Database() = default;

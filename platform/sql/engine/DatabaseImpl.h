@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include <QPointer>
+#include <QSocketNotifier>
+
 #include "platform/sql/Database.h"
 #include "platform/sql/backend/Backend.h"
 #include "platform/sql/engine/OracleErrors.h"
@@ -267,6 +270,25 @@ public:
     const TableDescription& columnsOf(std::string_view lowerName) const;
     mutable std::map<std::string, TableDescription, std::less<>> columnCache;
     bool dictionaryMade = false; ///< the dictionary views exist on the connection
+
+    // Signals between sessions (Alerts.cpp)
+    struct AlertWatch {
+        std::string name;
+        QPointer<QObject> context;
+        std::function<void(const std::string&)> arrived;
+    };
+    std::vector<AlertWatch> alertWatches;
+    /// Watches the connection's socket once a signal is watched.
+    struct AlertReceiverFree {
+        void operator()(QSocketNotifier* notifier) const;
+    };
+    std::unique_ptr<QSocketNotifier, AlertReceiverFree> alertReceiver;
+    std::atomic<bool> alertDeliveryPosted{false};
+    /// Hands the signals received to their watches (in the receiver's thread).
+    void deliverAlerts();
 };
+
+/// Registers `dbms_alert.signal(name, message)`.
+void registerAlertProcedure(Database& db, Backend& backend);
 
 } // namespace mavu::sql

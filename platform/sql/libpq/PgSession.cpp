@@ -119,6 +119,7 @@ int PgSession::exchange(std::span<const PgCommand> commands, std::vector<PgResul
             break;
     }
     PQexitPipelineMode(m_conn);
+    collectNotifications();
     return firstFailure;
 }
 
@@ -313,6 +314,7 @@ void PgSession::execute(const std::string& text) {
         if (!failure && failed(result.get()))
             failure = std::move(result);
     }
+    collectNotifications();
     if (failure)
         fail(failure.get());
     if (!any)
@@ -345,6 +347,7 @@ void PgSession::commit() {
     if (!m_begun) { // nothing reached the server
         m_waiting.clear();
         m_inTransaction = false;
+        listenWaiting();
         return;
     }
     std::vector<std::string> texts = std::move(m_waiting);
@@ -368,6 +371,7 @@ void PgSession::commit() {
         error.message = "the server rolled the transaction back";
         throw BackendFailure(error);
     }
+    listenWaiting();
 }
 
 void PgSession::rollback() {
@@ -379,6 +383,7 @@ void PgSession::rollback() {
         undone();
         control({"ROLLBACK"});
     }
+    listenWaiting();
 }
 
 void PgSession::savepoint(const std::string& name) {
@@ -440,6 +445,54 @@ void PgSession::executeText(const std::string& text) {
         execute(kStatementRelease);
     if (m_inTransaction)
         m_holdsWork = true;
+}
+
+void PgSession::notify(const std::string& channel, const std::string& payload) {
+    const std::string parameters[] = {channel, payload};
+    query("SELECT pg_notify($1, $2)", parameters);
+}
+
+void PgSession::listen(const std::string& channel) {
+    // A LISTEN inside a transaction would end with it when it rolls back: it waits for the transaction's end.
+    m_listening.push_back("LISTEN \"" + channel + '"');
+    if (!m_inTransaction)
+        listenWaiting();
+}
+
+void PgSession::listenWaiting() {
+    if (m_listening.empty())
+        return;
+    std::vector<std::string> texts = std::move(m_listening);
+    m_listening.clear();
+    control(std::move(texts));
+}
+
+int PgSession::socket() const {
+    return PQsocket(m_conn);
+}
+
+bool PgSession::readNotifications() {
+    const size_t before = m_notifications.size();
+    while (PGnotify* n = PQnotifies(m_conn)) {
+        m_notifications.push_back(BackendAlert{n->relname, n->extra});
+        PQfreemem(n);
+    }
+    return m_notifications.size() > before;
+}
+
+void PgSession::collectNotifications() {
+    if (readNotifications() && m_notified)
+        m_notified();
+}
+
+bool PgSession::takeNotifications(std::vector<BackendAlert>& out) {
+    // Between round trips only notifications and notices wait on the socket: reading them costs no round trip.
+    const bool connected = PQconsumeInput(m_conn) == 1;
+    readNotifications();
+    out.insert(out.end(), std::make_move_iterator(m_notifications.begin()),
+               std::make_move_iterator(m_notifications.end()));
+    m_notifications.clear();
+    return connected;
 }
 
 void PgSession::interrupt() {

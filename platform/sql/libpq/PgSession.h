@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include "platform/sql/backend/Backend.h"
+
 struct pg_conn;
 struct pg_result;
 struct pg_cancel;
@@ -84,6 +86,18 @@ public:
         m_stopContext = context;
     }
 
+    // Notifications (LISTEN/NOTIFY), which carry the engine's signals between sessions.
+    /// Sends a notification on `channel` when the transaction commits.
+    void notify(const std::string& channel, const std::string& payload);
+    /// Has the session receive the notifications of `channel` (a name the caller checked), from the end of the
+    /// transaction open now.
+    void listen(const std::string& channel);
+    int socket() const;
+    /// Moves the notifications received to `out`, reading what waits on the socket; false once the connection is lost.
+    bool takeNotifications(std::vector<BackendAlert>& out);
+    /// Has `received` called when a round trip brought notifications along.
+    void setNotificationHook(std::function<void()> received) { m_notified = std::move(received); }
+
     /// A unique name for a prepared statement of the session.
     std::string nextStatementName() { return "mavu_s" + std::to_string(++m_statements); }
     /// Drops a prepared statement with the next round trip.
@@ -116,6 +130,12 @@ private:
     /// Forgets what a rollback may have undone.
     void undone();
     [[noreturn]] void fail(const pg_result* result);
+    /// Sends the LISTENs that waited for the transaction's end.
+    void listenWaiting();
+    /// Keeps the notifications libpq has read; true when there were any.
+    bool readNotifications();
+    /// Keeps the notifications libpq read with the results of a round trip and tells the hook.
+    void collectNotifications();
 
     pg_conn* m_conn;
     pg_cancel* m_cancel;
@@ -135,6 +155,9 @@ private:
     bool m_stoppable = false; ///< the stop check may cancel what runs now
     int (*m_stop)(void*) = nullptr;
     void* m_stopContext = nullptr;
+    std::vector<BackendAlert> m_notifications; ///< received, by channel
+    std::vector<std::string> m_listening;      ///< LISTENs waiting for the transaction's end
+    std::function<void()> m_notified;
 };
 
 } // namespace mavu::sql

@@ -117,6 +117,15 @@ public:
     void interrupt() override { m_session.interrupt(); }
     void setStopCheck(int (*stop)(void*), void* context) override { m_session.setStopCheck(stop, context); }
 
+    void signalAlert(const std::string& name, const std::string& message) override { m_session.notify(name, message); }
+    bool listenAlerts(const std::string& name) override {
+        m_session.listen(name);
+        return true;
+    }
+    int alertSocket() const override { return m_session.socket(); }
+    bool takeAlerts(std::vector<BackendAlert>& out) override { return m_session.takeNotifications(out); }
+    void setAlertHook(std::function<void()> received) override { m_session.setNotificationHook(std::move(received)); }
+
 private:
     PgSession m_session;
 };

@@ -135,18 +135,28 @@ TEST(VTreePublicViewTest, TheFillProgressShowsAWaitBoxUntilTheFillEnds) {
 
 TEST(VTreePublicViewTest, AFillShorterThanTheDelayShowsNoWaitBox) {
     QWidget owner;
+    int opened = 0;
     TFillWaitBox box(&owner, std::chrono::milliseconds(0), std::chrono::hours(1));
+    box.onShow([&opened] { ++opened; });
     for (int row = 0; row <= 100; ++row)
         box(QStringLiteral(" 正在准备基金数据...."), row, 100);
     EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
     box(QString(), 0, 0);
+    EXPECT_EQ(opened, 0);
     TFillWaitBox shown(&owner, std::chrono::milliseconds(0), std::chrono::milliseconds(30));
+    shown.onShow([&opened, &owner] {
+        // Called before the box opens and takes input.
+        EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
+        ++opened;
+    });
     shown(QStringLiteral(" 正在准备基金数据...."), 1, 100);
     EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
     QTest::qWait(40);
     shown(QStringLiteral(" 正在准备基金数据...."), 2, 100);
     ASSERT_EQ(owner.findChildren<TfrmWaitTipBox*>().size(), 1);
     EXPECT_EQ(owner.findChild<TfrmWaitTipBox*>()->PrgBar->value(), 2);
+    shown(QStringLiteral(" 正在准备基金数据...."), 3, 100);
+    EXPECT_EQ(opened, 1);
     shown(QString(), 0, 0);
 }
 

@@ -123,6 +123,20 @@ TEST_F(RivalMemberTest, AFailureInTheThirdGroupLeavesEveryGroupAsItWas) {
     EXPECT_EQ(m_ui.dialogs().size(), 1U);
 }
 
+TEST_F(RivalMemberTest, AnAddWhoseLogCannotBeWrittenQueuesNothing) {
+    setParameter(60725, QStringLiteral("1"));
+    testsupport::refuse(database(), {.table = "tsystemlog",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_opcontent", std::string("新增交易对手分类明细[未复核]")}}});
+    auto frame = openMembers(QStringLiteral("3"));
+    add(*frame, {QStringLiteral("2")}, QStringLiteral("13"));
+    EXPECT_EQ(rows(QStringLiteral("select (select count(*) from tcheck)||':'||count(*) from "
+                                  "tchecktraderivalgroupdetail")),
+              QStringList({QStringLiteral("0:0")}));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("新增分类明细出错！")));
+    EXPECT_EQ(m_ui.dialogs().size(), 1U);
+}
+
 TEST_F(RivalMemberTest, TheNameFilterMatchesPercentAndUnderscoreLiterally) {
     const std::pair<const char*, QStringList> cases[] = {{"%", {QStringLiteral("3")}},
                                                          {"_", {QStringLiteral("3")}},
@@ -169,6 +183,36 @@ TEST_F(RivalMemberTest, BatchReviewRefusesOwnEntriesUnless30301AndApprovesAsOneB
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog")),
               QStringList({QStringLiteral("交易对手分类明细,[复核通过]")}));
     EXPECT_TRUE(notices().contains(QStringLiteral("ttraderival:0")));
+}
+
+TEST_F(RivalMemberTest, ABatchReviewWhoseLogCannotBeWrittenDecidesNothing) {
+    setParameter(60725, QStringLiteral("1"));
+    setParameter(30301, QStringLiteral("1"));
+    database().executeScript(
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (71, 20261201, 90000, 1001, '1', '1');"
+        "insert into tchecktraderivalgroupdetail (l_input_no, l_group_id, l_rival_id, l_add_operator_no, l_add_date) "
+        "values (71, 3, 3, 1001, 20261130);"
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (72, 20261201, 90000, 1001, '2', '1');"
+        "insert into tchecktraderivalgroupdetail (l_input_no, l_group_id, l_rival_id, l_add_operator_no, l_add_date) "
+        "values (72, 1, 2, 1001, 20261201);");
+    testsupport::refuse(database(), {.table = "tsystemlog",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_opcontent", std::string("交易对手分类明细,[复核通过]")}}});
+    const QStringList before = members();
+    auto frame = openMembers(QStringLiteral("1"));
+    frame->ListMode = QStringLiteral("2");
+    frame->RefreshQuery();
+    frame->mniSelectAll->trigger();
+    ASSERT_EQ(frame->FCheckedCount, 2);
+    m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmCheckConfirm&>(dialog).qmBitAcess->click(); });
+    frame->btnCheckClick();
+    EXPECT_EQ(members(), before);
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag from tcheck where l_input_no in (71, 72)")),
+              QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("复核出错！")));
+    EXPECT_EQ(notices(), QStringList());
 }
 
 TEST_F(RivalMemberTest, TheBatchReviewOfOwnEntriesIsRefusedAndARefusalChangesOnlyTheReviewEntries) {

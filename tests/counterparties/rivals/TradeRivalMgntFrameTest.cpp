@@ -25,6 +25,7 @@
 #include "platform/host/UiDriver.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -150,6 +151,25 @@ TEST_F(TradeRivalMgntFrameTest, ACancelAndARestoreChangeTheStatusAndAnnounceTheR
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog where vc_opcontent = '恢复交易对手'")),
               QStringList({QStringLiteral("恢复交易对手")}));
     EXPECT_EQ(notices(), QStringList({QStringLiteral("TTradeRival|3:3")}));
+}
+
+TEST_F(TradeRivalMgntFrameTest, ARestoreWhoseLogCannotBeWrittenLeavesTheRivalCancelled) {
+    testsupport::refuse(database(), {.table = "tsystemlog",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_opcontent", std::string("恢复交易对手")}}});
+    const QStringList before = rows(QStringLiteral("select c_status from ttraderival where l_rival_id = 3"));
+    ASSERT_NE(before, QStringList({QStringLiteral("1")}));
+    TfmTradeRivalMgntFrame* frame = open();
+    frame->chkShowLogout->setChecked(true);
+    frame->RefreshQuery();
+    selectRival(frame, 3);
+    frame->dbgridEhInfoMouseUp();
+    ASSERT_TRUE(frame->btnLogout->text().contains(QStringLiteral("恢复")));
+    m_ui.pushAnswer(mavu::host::MbResult::Yes);
+    frame->btnLogoutClick();
+    EXPECT_EQ(rows(QStringLiteral("select c_status from ttraderival where l_rival_id = 3")), before);
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("更新状态失败！")));
+    EXPECT_EQ(notices(), QStringList());
 }
 
 TEST_F(TradeRivalMgntFrameTest, AModifyOrARestoreOfSeveralRowsIsRefusedAndClearsTheSelection) {
@@ -291,6 +311,20 @@ TEST_F(TradeRivalBatchCheckTest, ARefusalClosesTheEntriesAndChangesNoRival) {
     EXPECT_EQ(rival(QStringLiteral("coalesce(vc_phone, '-'), c_status"),
                     QStringLiteral("l_rival_id in (1, 2) order by l_rival_id")),
               QStringLiteral("-|1;-|1"));
+}
+
+TEST_F(TradeRivalBatchCheckTest, AnApprovalWhoseLogCannotBeWrittenDecidesNothingAndChangesNoRival) {
+    testsupport::refuse(database(), {.table = "tsystemlog",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_opcontent", std::string("交易对手,[复核通过]")}}});
+    decideAll(&TfrmCheckConfirm::qmBitAcess);
+    EXPECT_EQ(pending(), u"3");
+    EXPECT_EQ(rival(QStringLiteral("count(*)"), QStringLiteral("vc_name = '丁基金'")), u"0");
+    EXPECT_EQ(rival(QStringLiteral("coalesce(vc_phone, '-'), c_status"),
+                    QStringLiteral("l_rival_id in (1, 2) order by l_rival_id")),
+              QStringLiteral("-|1;-|1"));
+    EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("复核出错！")));
+    EXPECT_TRUE(notices().isEmpty());
 }
 
 TEST_F(TradeRivalBatchCheckTest, AnEntryDecidedMeanwhileStopsTheBatchBeforeAnythingIsWritten) {

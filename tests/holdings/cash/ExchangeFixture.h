@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "common/messaging/ServerServices.h"
-#include "holdings/cash/ExchangeOperation.h"
+#include "holdings/cash/exchange/ExchangeOperation.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"

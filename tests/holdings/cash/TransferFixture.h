@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "holdings/cash/CashExchange.h"
+#include "holdings/cash/dialogs/CashExchange.h"
 #include "holdings/common/FinPubFunc.h"
 #include "tests/holdings/cash/CashMgFixture.h"
 #include "tests/holdings/common/ServiceFakes.h"

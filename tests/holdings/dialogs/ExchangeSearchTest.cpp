@@ -14,7 +14,7 @@ namespace {
 
 class ExchangeSearchTest : public DialogsFixture {
 protected:
-    std::unique_ptr<TfrExchangeSearch> Finder(int mode) {
+    std::unique_ptr<TfrExchangeSearch> Finder(TFinderMode mode) {
         auto finder = std::make_unique<TfrExchangeSearch>(nullptr, mode);
         finder->show();
         return finder;
@@ -30,7 +30,7 @@ QStringList Codes(const QStringList& items) {
 }
 
 TEST_F(ExchangeSearchTest, ListsTheMultiCurrencyFundsAndUnitsTheOperatorMayQuery) {
-    const auto finder = Finder(1);
+    const auto finder = Finder(TFinderMode::List);
     EXPECT_EQ(Codes(finder->fmFundCash->Items()), (QStringList{"2", "3"}));
     EXPECT_EQ(Codes(finder->AllAssetList), (QStringList{"21", "22", "31"}));
     EXPECT_EQ(Codes(finder->fmAssetSh->Items()), (QStringList{"21", "22", "31"}));
@@ -44,13 +44,13 @@ TEST_F(ExchangeSearchTest, ListsTheMultiCurrencyFundsAndUnitsTheOperatorMayQuery
 
 TEST_F(ExchangeSearchTest, WithParameter50907TheUnitsGoByAssetNumber) {
     setParameter(50907, QStringLiteral("1"));
-    const auto finder = Finder(3);
+    const auto finder = Finder(TFinderMode::Review);
     EXPECT_EQ(Codes(finder->AllAssetList), (QStringList{"31", "22", "21"}));
     EXPECT_EQ(Codes(finder->fmAssetChk->Items()), (QStringList{"31", "22", "21"}));
 }
 
 TEST_F(ExchangeSearchTest, ClearingTheFundChoiceRestoresEveryUnit) {
-    const auto finder = Finder(4);
+    const auto finder = Finder(TFinderMode::Operations);
     finder->fmFundSh->SetValue(QStringLiteral("3"));
     finder->fmFundShValidate();
     EXPECT_EQ(Codes(finder->fmAssetSh->Items()), (QStringList{"31"}));
@@ -60,7 +60,7 @@ TEST_F(ExchangeSearchTest, ClearingTheFundChoiceRestoresEveryUnit) {
 }
 
 TEST_F(ExchangeSearchTest, OnlyTheStartEntryDateTickedIsAccepted) {
-    const auto finder = Finder(3);
+    const auto finder = Finder(TFinderMode::Review);
     finder->dtpOperMin->SetChecked(true);
     finder->dtpOperMin->SetDateInt(20261230);
     finder->dtpOperMax->SetDateInt(20261201);
@@ -70,14 +70,14 @@ TEST_F(ExchangeSearchTest, OnlyTheStartEntryDateTickedIsAccepted) {
 }
 
 struct ExchangeRangeCase {
-    int mode;
+    TFinderMode mode;
     const char* start;
     const char* end;
     const char* message;
 };
 
 void PrintTo(const ExchangeRangeCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << ' ' << c.start << '-' << c.end;
+    *os << "mode " << static_cast<int>(c.mode) << ' ' << c.start << '-' << c.end;
 }
 
 class ExchangeSearchRanges : public ExchangeSearchTest, public testing::WithParamInterface<ExchangeRangeCase> {};
@@ -102,14 +102,15 @@ TEST_P(ExchangeSearchRanges, RefusesAnEndBeforeItsStartAndAcceptsEqualDates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExchangeSearchRanges,
-    testing::Values(ExchangeRangeCase{1, "dtpMin", "dtpMax", "截止日期不能小于起始日期!"},
-                    ExchangeRangeCase{3, "dtpOperMin", "dtpOperMax", "截止发生日期不能小于起始发生日期!"},
-                    ExchangeRangeCase{3, "dtpChkMin", "dtpchkMax", "截止复核日期不能小于起始复核日期!"},
-                    ExchangeRangeCase{4, "dtpMinSh", "dtpMaxSh", "截止发生日期不能小于起始发生日期!"},
-                    ExchangeRangeCase{4, "dtpChkMinSh", "dtpChkMaxSh", "截止复核日期不能小于起始复核日期!"}));
+    testing::Values(
+        ExchangeRangeCase{TFinderMode::List, "dtpMin", "dtpMax", "截止日期不能小于起始日期!"},
+        ExchangeRangeCase{TFinderMode::Review, "dtpOperMin", "dtpOperMax", "截止发生日期不能小于起始发生日期!"},
+        ExchangeRangeCase{TFinderMode::Review, "dtpChkMin", "dtpchkMax", "截止复核日期不能小于起始复核日期!"},
+        ExchangeRangeCase{TFinderMode::Operations, "dtpMinSh", "dtpMaxSh", "截止发生日期不能小于起始发生日期!"},
+        ExchangeRangeCase{TFinderMode::Operations, "dtpChkMinSh", "dtpChkMaxSh", "截止复核日期不能小于起始复核日期!"}));
 
 TEST_F(ExchangeSearchTest, TheEntryDatesFailingLeaveTheReviewDatesUnexamined) {
-    const auto finder = Finder(3);
+    const auto finder = Finder(TFinderMode::Review);
     for (TQmDateTimePicker* picker : {finder->dtpOperMin, finder->dtpOperMax, finder->dtpChkMin, finder->dtpchkMax}) {
         picker->SetChecked(true);
         picker->SetDateInt(20261201);

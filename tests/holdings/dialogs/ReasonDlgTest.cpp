@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "holdings/dialogs/ReasonDlg.h"
 #include "platform/controls/QmComboBox.h"
 #include "tests/holdings/dialogs/DialogsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -66,6 +68,19 @@ TEST_F(ReasonDlgTest, SavingANewReasonAppendsItAndCountsIt) {
     EXPECT_EQ(dialog->cboReason->currentIndex(), 1);
 }
 
+TEST_F(ReasonDlgTest, ASaveWhoseCountCannotBeWrittenStoresNoReason) {
+    StoreReasons({QStringLiteral("资料齐全")});
+    testsupport::refuse(database(), {.table = "topconfigure",
+                                     .write = testsupport::Write::Update,
+                                     .where = {{"vc_key_no2", std::string("CheckReasonCount")}}});
+    const auto dialog = Shown();
+    dialog->cboReason->setEditText(QStringLiteral("金额有误"));
+    dialog->SpeedButton1->click();
+    EXPECT_EQ(configRows(kSection), (QStringList{"CheckReasonCount|1", "CheckReason_1|资料齐全"}));
+    EXPECT_EQ(dialog->cboReason->Items(), (QStringList{"资料齐全"}));
+    EXPECT_EQ(m_ui.boxTexts().size(), 1);
+}
+
 TEST_F(ReasonDlgTest, RemovingTheOnlyReasonLeavesCountZeroAndAnEmptyText) {
     StoreReasons({QStringLiteral("资料齐全")});
     const auto dialog = Shown();
@@ -87,6 +102,20 @@ TEST_F(ReasonDlgTest, RemovingAReasonStoresTheOthersAgainInListOrder) {
     dialog->SpeedButton2Click();
     EXPECT_EQ(dialog->cboReason->currentText(), QStringLiteral("丙"));
     EXPECT_EQ(configRows(kSection), (QStringList{"CheckReasonCount|1", "CheckReason_1|丙"}));
+}
+
+TEST_F(ReasonDlgTest, ARemovalWhoseRewriteFailsKeepsTheStoredReasonsAndTheList) {
+    StoreReasons({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+    testsupport::refuse(database(), {.table = "topconfigure",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_key_no2", std::string("CheckReason_2")}}});
+    const auto dialog = Shown();
+    dialog->cboReason->setEditText(QStringLiteral("乙"));
+    dialog->SpeedButton2->click();
+    EXPECT_EQ(configRows(kSection),
+              (QStringList{"CheckReasonCount|3", "CheckReason_1|甲", "CheckReason_2|乙", "CheckReason_3|丙"}));
+    EXPECT_EQ(dialog->cboReason->Items(), (QStringList{"甲", "乙", "丙"}));
+    EXPECT_EQ(m_ui.boxTexts().size(), 1);
 }
 
 TEST_F(ReasonDlgTest, RemovingAnUnlistedReasonChangesNothing) {

@@ -17,7 +17,7 @@ namespace {
 
 class SearchFundAssetTest : public DialogsFixture {
 protected:
-    std::unique_ptr<TfrSearchFundAsset> Finder(int mode) {
+    std::unique_ptr<TfrSearchFundAsset> Finder(TFinderMode mode) {
         auto finder = std::make_unique<TfrSearchFundAsset>(nullptr, mode);
         finder->show();
         return finder;
@@ -37,13 +37,13 @@ void ChooseGroupType(TQmComboBox* combo, const QString& type) {
 }
 
 TEST_F(SearchFundAssetTest, ListsTheGroupTypesOpenToQueriesOfLayersOneAndTwo) {
-    const auto finder = Finder(1);
+    const auto finder = Finder(TFinderMode::List);
     EXPECT_EQ(finder->cbbAccountType->Items(), (QStringList{"", "1|产品组|1|0", "2|关注组|2|1"}));
     EXPECT_EQ(finder->cbbAccountType3->Items(), finder->cbbAccountType->Items());
 }
 
 TEST_F(SearchFundAssetTest, PickersListTheOperatorsFundsAndUnits) {
-    const auto finder = Finder(1);
+    const auto finder = Finder(TFinderMode::List);
     EXPECT_EQ(Codes(finder->fmFundCash->Items()), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(Codes(finder->fmAssetCash->Items()), (QStringList{"11", "12", "21", "22", "31"}));
     finder->fmFundCash->SetValue(QStringLiteral("2"));
@@ -61,7 +61,7 @@ TEST_F(SearchFundAssetTest, PickersListTheOperatorsFundsAndUnits) {
 }
 
 TEST_F(SearchFundAssetTest, AGroupTypeWithNoGroupTickedNarrowsToAllItsGroups) {
-    const auto finder = Finder(1);
+    const auto finder = Finder(TFinderMode::List);
     ChooseGroupType(finder->cbbAccountType, QStringLiteral("1"));
     finder->cbbAccountTypeValidate();
     // Group 40 is another operator's of a type 1001 may not see; fund 3 is of market type '1'.
@@ -72,7 +72,7 @@ TEST_F(SearchFundAssetTest, AGroupTypeWithNoGroupTickedNarrowsToAllItsGroups) {
 }
 
 TEST_F(SearchFundAssetTest, TickedGroupsNarrowToTheirMembers) {
-    const auto finder = Finder(3);
+    const auto finder = Finder(TFinderMode::Review);
     ChooseGroupType(finder->cbbAccountType2, QStringLiteral("1"));
     finder->cbbAccountType2Validate();
     finder->qmchckcmb2->SetValue(QStringLiteral("10"));
@@ -95,23 +95,23 @@ TEST_F(SearchFundAssetTest, TickedGroupsNarrowToTheirMembers) {
 }
 
 TEST_F(SearchFundAssetTest, GroupListsAreThoseOfTheShownPanel) {
-    const auto finder = Finder(2);
+    const auto finder = Finder(TFinderMode::Frozen);
     ChooseGroupType(finder->cbbAccountType1, QStringLiteral("2"));
     finder->cbbAccountType1Validate();
     EXPECT_EQ(finder->GetGroupAssetIds(), QStringLiteral("22"));
-    finder->SetSearchMode(4);
+    finder->SetSearchMode(TFinderMode::Operations);
     EXPECT_EQ(finder->GetGroupAssetIds(), QString());
 }
 
 struct RangeCase {
-    int mode;
+    TFinderMode mode;
     const char* start;
     const char* end;
     const char* message;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << ' ' << c.start << '-' << c.end;
+    *os << "mode " << static_cast<int>(c.mode) << ' ' << c.start << '-' << c.end;
 }
 
 class SearchFundAssetRanges : public SearchFundAssetTest, public testing::WithParamInterface<RangeCase> {};
@@ -138,19 +138,21 @@ TEST_P(SearchFundAssetRanges, RefusesAnEndBeforeItsStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchFundAssetRanges,
-    testing::Values(RangeCase{1, "dtpMin", "dtpMax", "截止日期不能小于起始日期!"},
-                    RangeCase{2, "dtpFrozenMin", "dtpFrozenMax", "截止发生日期不能小于起始发生日期!"},
-                    RangeCase{2, "dtpFrozenEndMin", "dtpFrozenEndMax", "截止到期日期不能小于起始到期日期!"},
-                    RangeCase{3, "dtpOperMin", "dtpOperMax", "截止发生日期不能小于起始发生日期!"},
-                    RangeCase{3, "dtpChkMin", "dtpchkMax", "截止复核日期不能小于起始复核日期!"},
-                    RangeCase{3, "dtpEnableMin", "dtpEnableMax", "截止操作生效日期不能小于起始操作生效日期!"},
-                    RangeCase{4, "dtpMinSh", "dtpMaxSh", "截止发生日期不能小于起始发生日期!"},
-                    RangeCase{4, "dtpChkMinSh", "dtpChkMaxSh", "截止复核日期不能小于起始复核日期!"},
-                    RangeCase{4, "dtpMinStartSh", "dtpMaxStartSh", "截止操作生效日期不能小于初始操作生效日期!"},
-                    RangeCase{4, "dtpMinEndSh", "dtpMaxEndSh", "截止操作失效日期不能小于初始操作失效日期!"}));
+    testing::Values(
+        RangeCase{TFinderMode::List, "dtpMin", "dtpMax", "截止日期不能小于起始日期!"},
+        RangeCase{TFinderMode::Frozen, "dtpFrozenMin", "dtpFrozenMax", "截止发生日期不能小于起始发生日期!"},
+        RangeCase{TFinderMode::Frozen, "dtpFrozenEndMin", "dtpFrozenEndMax", "截止到期日期不能小于起始到期日期!"},
+        RangeCase{TFinderMode::Review, "dtpOperMin", "dtpOperMax", "截止发生日期不能小于起始发生日期!"},
+        RangeCase{TFinderMode::Review, "dtpChkMin", "dtpchkMax", "截止复核日期不能小于起始复核日期!"},
+        RangeCase{TFinderMode::Review, "dtpEnableMin", "dtpEnableMax", "截止操作生效日期不能小于起始操作生效日期!"},
+        RangeCase{TFinderMode::Operations, "dtpMinSh", "dtpMaxSh", "截止发生日期不能小于起始发生日期!"},
+        RangeCase{TFinderMode::Operations, "dtpChkMinSh", "dtpChkMaxSh", "截止复核日期不能小于起始复核日期!"},
+        RangeCase{TFinderMode::Operations, "dtpMinStartSh", "dtpMaxStartSh",
+                  "截止操作生效日期不能小于初始操作生效日期!"},
+        RangeCase{TFinderMode::Operations, "dtpMinEndSh", "dtpMaxEndSh", "截止操作失效日期不能小于初始操作失效日期!"}));
 
 TEST_F(SearchFundAssetTest, ARefusedRangeTakesTheFocusToItsEndPicker) {
-    const auto finder = Finder(3);
+    const auto finder = Finder(TFinderMode::Review);
     finder->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(finder.get()));
     finder->btnOk->setFocus();
@@ -164,7 +166,7 @@ TEST_F(SearchFundAssetTest, ARefusedRangeTakesTheFocusToItsEndPicker) {
 }
 
 TEST_F(SearchFundAssetTest, TheFirstFailingRangeEndsTheClick) {
-    const auto finder = Finder(4);
+    const auto finder = Finder(TFinderMode::Operations);
     for (TQmDateTimePicker* picker : {finder->dtpMinSh, finder->dtpMaxSh, finder->dtpMinEndSh, finder->dtpMaxEndSh}) {
         picker->SetChecked(true);
         picker->SetDateInt(20261201);
@@ -176,7 +178,7 @@ TEST_F(SearchFundAssetTest, TheFirstFailingRangeEndsTheClick) {
 }
 
 TEST_F(SearchFundAssetTest, AnUntickedPickerLeavesItsRangeUnchecked) {
-    const auto finder = Finder(4);
+    const auto finder = Finder(TFinderMode::Operations);
     finder->dtpMinSh->SetDateInt(20261210);
     finder->dtpMaxSh->SetDateInt(20261201);
     finder->dtpMinSh->SetChecked(true);
@@ -192,7 +194,7 @@ TEST_F(SearchFundAssetTest, AnUntickedPickerLeavesItsRangeUnchecked) {
 
 TEST_F(SearchFundAssetTest, Parameter61055HidesTheGroupControlsOfPanelsOneAndFour) {
     setParameter(61055, QStringLiteral("1"));
-    const auto finder = Finder(1);
+    const auto finder = Finder(TFinderMode::List);
     EXPECT_FALSE(finder->cbbAccountType->isVisibleTo(finder->pnl1));
     EXPECT_FALSE(finder->qmchckcmbAccountGroup->isVisibleTo(finder->pnl1));
     EXPECT_FALSE(finder->qmchckcmb3->isVisibleTo(finder->pnl4));
@@ -203,7 +205,7 @@ TEST_F(SearchFundAssetTest, Parameter61055HidesTheGroupControlsOfPanelsOneAndFou
 TEST_F(SearchFundAssetTest, Parameter61054CaptionsTheUnitPickersWithTheCombiWord) {
     setParameter(61054, QStringLiteral("1"));
     setParameter(61057, QStringLiteral("策略"));
-    const auto finder = Finder(1);
+    const auto finder = Finder(TFinderMode::List);
     QStringList captions;
     for (QLabel* label : finder->findChildren<QLabel*>()) {
         if (label->text().startsWith(QStringLiteral("策略")))
@@ -214,13 +216,13 @@ TEST_F(SearchFundAssetTest, Parameter61054CaptionsTheUnitPickersWithTheCombiWord
 }
 
 TEST_F(SearchFundAssetTest, ShowingAModeShowsItsPanelAndKeepsTheConditions) {
-    const auto finder = Finder(2);
+    const auto finder = Finder(TFinderMode::Frozen);
     EXPECT_TRUE(finder->pnl2->isVisible());
     EXPECT_FALSE(finder->pnl1->isVisible());
     EXPECT_EQ(finder->lblTitleDetail->text(), QStringLiteral("设置资金冻结解冻的详细查询条件"));
     finder->fmOperFrozen->SetValue(QStringLiteral("1002"));
     finder->hide();
-    finder->SetSearchMode(4);
+    finder->SetSearchMode(TFinderMode::Operations);
     finder->show();
     EXPECT_TRUE(finder->pnl4->isVisible());
     EXPECT_FALSE(finder->pnl2->isVisible());

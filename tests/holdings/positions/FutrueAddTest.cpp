@@ -9,7 +9,6 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
-#include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/positions/FutruesFixture.h"
 
 namespace {
@@ -21,10 +20,10 @@ class FutrueAddTest : public FutruesFixture {
 protected:
     void SetUp() override {
         FutruesFixture::SetUp();
-        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
+        interceptServices([this](const QString& service, const QString& request, QString& reply) {
             m_calls.append(service);
             m_requests.append(TqmPackage(request));
-            return Tuxedo::CallService(service, request, reply);
+            return registeredService(service, request, reply);
         });
     }
     /// The dialog opened from detail 501 (or in check mode on `checkBusinNo`), shown so that its presets ran.

@@ -54,9 +54,9 @@ TEST_F(FutrueContractPickerTest, OnlyContractsOfBusinessClassFourAreOffered) {
          [](QWidget& w) { return static_cast<TfrFutrueMove&>(w).fmWzSC; }},
         {"futures query", [] { return std::make_unique<TfmFutrueSearch>(nullptr); },
          [](QWidget& w) { return static_cast<TfmFutrueSearch&>(w).fmSC1; }},
-        {"review query", [] { return std::make_unique<TfrStockSearch>(nullptr, 3); },
+        {"review query", [] { return std::make_unique<TfrStockSearch>(nullptr, TFinderMode::Review); },
          [](QWidget& w) { return static_cast<TfrStockSearch&>(w).fmSC3; }},
-        {"operation query", [] { return std::make_unique<TfrStockSearch>(nullptr, 4); },
+        {"operation query", [] { return std::make_unique<TfrStockSearch>(nullptr, TFinderMode::Operations); },
          [](QWidget& w) { return static_cast<TfrStockSearch&>(w).fmSC4; }},
     };
     for (const auto& c : cases) {

@@ -6,7 +6,6 @@
 
 #include "common/messaging/ServerServices.h"
 #include "platform/middleware/AvailabilityServices.h"
-#include "platform/middleware/Tuxedo.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/holdings/positions/PositionsFixture.h"
 
@@ -31,10 +30,10 @@ protected:
 
     /// Records the services called and the packets sent, and lets the services answer them.
     void recordCalls() {
-        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
+        interceptServices([this](const QString& service, const QString& request, QString& reply) {
             m_calls.append(service);
             m_requests.append(request);
-            return Tuxedo::CallService(service, request, reply);
+            return registeredService(service, request, reply);
         });
     }
     QStringList m_calls;

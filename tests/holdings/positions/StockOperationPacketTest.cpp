@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StockOperationPacketTest, ACodeWithoutServiceSendsNothing) {
     int calls = 0;
-    SetStockServiceCall([&calls](const QString&, const QString&, QString&) { return ++calls, 0; });
+    interceptServices([&calls](const QString&, const QString&, QString&) { return ++calls, 0; });
     QString reply;
     EXPECT_EQ(SendStockOperation(272, TqmPackage(), reply), -1);
     EXPECT_EQ(reply, QStringLiteral("找不到该业务类别对应的服务!"));

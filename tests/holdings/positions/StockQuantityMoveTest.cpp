@@ -33,7 +33,7 @@ protected:
 
     /// Records every request; the call of index `failing` fails.
     void recordCalls(int failing) {
-        SetStockServiceCall([this, failing](const QString& service, const QString& request, QString& reply) {
+        interceptServices([this, failing](const QString& service, const QString& request, QString& reply) {
             services.push_back(service);
             requests.emplace_back(request);
             reply = QStringLiteral("错误");

@@ -17,7 +17,6 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
-#include "platform/middleware/Tuxedo.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/holdings/common/ServiceFakes.h"
 #include "tests/holdings/positions/StockCheckFixture.h"
@@ -47,9 +46,9 @@ protected:
             "vc_stockholder_id, vc_bind_seat, l_current_amount, l_frozen_amount, l_unit_id, l_asset_id) values "
             "(20261224, 1, 11, 'ESH7CM', '8', 'c', 'CME1', 'F01', 500, 100, 40, 1)"));
         mavu::memtable::clearAll();
-        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
+        interceptServices([this](const QString& service, const QString& request, QString& reply) {
             m_calls.append(service);
-            return Tuxedo::CallService(service, request, reply);
+            return registeredService(service, request, reply);
         });
     }
     TfrStockMg& listed(const QString& rights = QStringLiteral("1236")) {
@@ -246,7 +245,7 @@ TEST_F(StockReviewTest, AVerdictTellsTheMakerAndAFailedCallDoesNot) {
     EXPECT_EQ(states(), (QStringList{"1|3|0", "2|3|0", "3|4|0"}));
 
     add({.busin = 4, .date = 20261224});
-    SetStockServiceCall([](const QString&, const QString&, QString& reply) {
+    interceptServices([](const QString&, const QString&, QString& reply) {
         reply = QStringLiteral("服务不可用");
         return -1;
     });

@@ -32,10 +32,10 @@ protected:
     }
 
     /// Records the operation and returns the reply; the call must succeed.
-    TStockReply enter(const TStockOperation& op) {
+    TOperationReply enter(const TStockOperation& op) {
         QString reply;
         EXPECT_GE(send(op.Business.BusinOpFlag, StockEntryPacket(op, kWorkstation), reply), 0) << reply.toStdString();
-        return ReadStockReply(reply);
+        return ReadOperationReply(reply);
     }
 
     /// The stored row as the review list reads it.
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(StockServicesTest, WithoutReviewAnIncreaseIsAppliedAtOnce) {
-    const TStockReply reply = enter(entry("201", 100));
+    const TOperationReply reply = enter(entry("201", 100));
     EXPECT_NE(reply.Check, QStringLiteral("1"));
     EXPECT_EQ(state(reply.BusinNo), QStringLiteral("2|1|1001|0"));
     EXPECT_EQ(amountOf(11), QStringLiteral("1100"));
@@ -89,7 +89,7 @@ TEST_F(StockServicesTest, WithoutReviewAnIncreaseIsAppliedAtOnce) {
 
 TEST_F(StockServicesTest, WithReviewAnIncreaseWaitsAndItsPassAppliesItOnce) {
     setParameter(30208, QStringLiteral("1"));
-    const TStockReply queued = enter(entry("201", 100));
+    const TOperationReply queued = enter(entry("201", 100));
     EXPECT_EQ(queued.Check, QStringLiteral("1"));
     EXPECT_EQ(queued.BatchNo, queued.BusinNo);
     EXPECT_EQ(state(queued.BusinNo), QStringLiteral("1|0|1001|0"));
@@ -115,7 +115,7 @@ TEST_F(StockServicesTest, WithReviewAnIncreaseWaitsAndItsPassAppliesItOnce) {
 
 TEST_F(StockServicesTest, ARefusalKeepsThePositionAndLeavesTheRowUnprocessed) {
     setParameter(30208, QStringLiteral("1"));
-    const TStockReply queued = enter(entry("202", 100));
+    const TOperationReply queued = enter(entry("202", 100));
     login(1002);
     QString reply;
     ASSERT_GE(judge(queued.BusinNo, "4", reply), 0) << reply.toStdString();
@@ -125,7 +125,7 @@ TEST_F(StockServicesTest, ARefusalKeepsThePositionAndLeavesTheRowUnprocessed) {
 
 TEST_F(StockServicesTest, TheMakerMayNotJudgeHisOwnRowWhileTheParameterForbidsIt) {
     setParameter(30208, QStringLiteral("1"));
-    const TStockReply queued = enter(entry("201", 100));
+    const TOperationReply queued = enter(entry("201", 100));
     QString reply;
     EXPECT_LT(judge(queued.BusinNo, "3", reply), 0);
     EXPECT_EQ(reply, QStringLiteral("不允许复核自己的操作记录!"));
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StockServicesRefusalTest,
 
 TEST_F(StockServicesTest, AVerdictOfAnotherReviewerIsRefused) {
     setParameter(30208, QStringLiteral("1"));
-    const TStockReply queued = enter(entry("201", 100));
+    const TOperationReply queued = enter(entry("201", 100));
     login(1002);
     TStockOperation op = stored(queued.BusinNo);
     login(1003);
@@ -184,7 +184,7 @@ TEST_F(StockServicesTest, AVerdictOfAnotherReviewerIsRefused) {
 /// A transfer batch of three rows from combi 11 to combi 12, recorded in one call.
 class StockBatchTest : public StockServicesTest {
 protected:
-    TStockReply enterBatch(const char* thirdHolder) {
+    TOperationReply enterBatch(const char* thirdHolder) {
         setParameter(60189, QStringLiteral("1"));
         TStockOperation op = entry("207", 0);
         op.Business.TargetCombi = 12;
@@ -196,7 +196,7 @@ protected:
                    QStringLiteral("1|11|1|S01|%1|12|600000SH|10|50|0").arg(QString::fromLatin1(thirdHolder)));
         QString reply;
         EXPECT_GE(send(QStringLiteral("207"), packet, reply), 0) << reply.toStdString();
-        return ReadStockReply(reply);
+        return ReadOperationReply(reply);
     }
     QStringList batchState() {
         return rows(QStringLiteral("select c_check_flag, c_deal_flag, l_batch_no from tstockbusiness order by "
@@ -209,7 +209,7 @@ protected:
 };
 
 TEST_F(StockBatchTest, AQueuedBatchSharesOneBatchNumberAndItsPassMovesEveryRow) {
-    const TStockReply queued = enterBatch("A001");
+    const TOperationReply queued = enterBatch("A001");
     EXPECT_EQ(queued.Check, QStringLiteral("1"));
     const QString batch = queued.BatchNo;
     EXPECT_EQ(batchState(), QStringList({"1|0|" + batch, "1|0|" + batch, "1|0|" + batch}));
@@ -223,7 +223,7 @@ TEST_F(StockBatchTest, AQueuedBatchSharesOneBatchNumberAndItsPassMovesEveryRow) 
 
 TEST_F(StockBatchTest, AFailureOnTheThirdRowLeavesTheWholeBatchPending) {
     const QStringList before = positions();
-    const TStockReply queued = enterBatch("A009");
+    const TOperationReply queued = enterBatch("A009");
     login(1002);
     QString reply;
     EXPECT_LT(judge(queued.BusinNo, "3", reply), 0);
@@ -265,7 +265,7 @@ TEST_F(StockServicesTest, TheEtfRequestNeedsTheCombiOfTheFund) {
     packet.Add(QStringLiteral("vc_busin_opflag"), QStringLiteral("0"));
     packet.Add(QStringLiteral("vc_isfutures"), QStringLiteral("0"));
     QString reply;
-    EXPECT_LT(CallStockService(QStringLiteral("svc_move_stock"), packet, reply), 0);
+    EXPECT_LT(SendOperation(QStringLiteral("svc_move_stock"), packet, reply), 0);
     EXPECT_EQ(logRows(), 0);
 }
 

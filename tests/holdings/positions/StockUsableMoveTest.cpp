@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "holdings/common/services/OperationService.h"
 #include "holdings/positions/dialogs/StockUsableRules.h"
-#include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "tests/holdings/positions/PositionsFixture.h"
 
@@ -26,12 +26,12 @@ protected:
         return e;
     }
     int send(const TqmPackage& packet, QString& reply) {
-        return CallStockService(QStringLiteral("svc_move_stock"), packet, reply);
+        return SendOperation(QStringLiteral("svc_move_stock"), packet, reply);
     }
-    TStockReply move(const char* amount, const QString& batch = QStringLiteral("0")) {
+    TOperationReply move(const char* amount, const QString& batch = QStringLiteral("0")) {
         QString reply;
         EXPECT_GE(send(UsableMovePacket(entry(amount, batch)), reply), 0) << reply.toStdString();
-        return ReadStockReply(reply);
+        return ReadOperationReply(reply);
     }
     int giveBack(const QString& businNo, QString& reply) {
         TUsableMoveEntry e = entry("0");
@@ -52,11 +52,11 @@ protected:
 };
 
 TEST_F(StockUsableMoveTest, ATransferMovesUsableQuantityAtOnceAndLaterRowsJoinItsBatch) {
-    const TStockReply first = move("300");
+    const TOperationReply first = move("300");
     EXPECT_EQ(first.BatchNo, first.BusinNo);
     EXPECT_EQ(figures(11), QStringLiteral("1000|300|0"));
     EXPECT_EQ(figures(12), QStringLiteral("40|0|300"));
-    const TStockReply second = move("100", first.BatchNo);
+    const TOperationReply second = move("100", first.BatchNo);
     EXPECT_EQ(second.BatchNo, first.BatchNo);
     EXPECT_NE(second.BusinNo, first.BusinNo);
     EXPECT_EQ(operations(), (QStringList{QStringLiteral("261|%1|300|2|1|0").arg(first.BatchNo),
@@ -77,10 +77,10 @@ TEST_F(StockUsableMoveTest, ATransferAboveUsableOrWithoutRightsIsRefusedAndLeave
 }
 
 TEST_F(StockUsableMoveTest, AGiveBackReversesTheTransferOnceAndASecondOneAnswersZero) {
-    const TStockReply moved = move("300");
+    const TOperationReply moved = move("300");
     QString reply;
     ASSERT_GE(giveBack(moved.BusinNo, reply), 0) << reply.toStdString();
-    EXPECT_EQ(ReadStockReply(reply).MoveAmount, 300);
+    EXPECT_EQ(ReadOperationReply(reply).MoveAmount, 300);
     EXPECT_EQ(figures(11), QStringLiteral("1000|0|0"));
     EXPECT_EQ(figures(12), QStringLiteral("40|0|0"));
     EXPECT_EQ(operations(), (QStringList{QStringLiteral("261|%1|300|2|1|1").arg(moved.BatchNo),
@@ -95,7 +95,7 @@ TEST_F(StockUsableMoveTest, AGiveBackReversesTheTransferOnceAndASecondOneAnswers
 }
 
 TEST_F(StockUsableMoveTest, AGiveBackBeyondTheTargetsUsableQuantityAnswersZeroAndChangesNothing) {
-    const TStockReply moved = move("300");
+    const TOperationReply moved = move("300");
     execute(QStringLiteral("update tunitstock set l_frozen_amount = 100 where l_basecombi_id = 12"));
     QString reply;
     ASSERT_GE(giveBack(moved.BusinNo, reply), 0) << reply.toStdString();
@@ -106,7 +106,7 @@ TEST_F(StockUsableMoveTest, AGiveBackBeyondTheTargetsUsableQuantityAnswersZeroAn
 }
 
 TEST_F(StockUsableMoveTest, AGiveBackNeedsTheOperateRightOnTheTargetCombi) {
-    const TStockReply moved = move("300");
+    const TOperationReply moved = move("300");
     execute(QStringLiteral("update topfundright set vc_rights = '13' where l_operator_no = 1001 and "
                            "l_basecombi_id = 12"));
     mavu::memtable::clearAll();

@@ -60,13 +60,13 @@ protected:
     }
     /// Fails the service calls whose number (from 1) is in `failing`; the others reach the services.
     void failCalls(QList<int> failing) {
-        SetStockServiceCall([this, failing](const QString& service, const QString& request, QString& reply) {
+        interceptServices([this, failing](const QString& service, const QString& request, QString& reply) {
             m_requests.append(request);
             if (failing.contains(static_cast<int>(m_requests.size()))) {
                 reply = QStringLiteral("服务中断");
                 return -1;
             }
-            return Tuxedo::CallService(service, request, reply);
+            return registeredService(service, request, reply);
         });
     }
     QString usable(int combi, const char* code) {
@@ -250,7 +250,7 @@ TEST_F(StockReBackTest, AReplyWithoutAnAmountIsASuccess) {
     dialog.btnRefreshClick();
     dialog.SelectRows(0);
     const QStringList replies = {QString(), QStringLiteral("<en_move_amount>0</en_move_amount>")};
-    SetStockServiceCall([this, replies](const QString&, const QString& request, QString& reply) {
+    interceptServices([this, replies](const QString&, const QString& request, QString& reply) {
         m_requests.append(request);
         reply = replies.at(m_requests.size() - 1);
         return 0;
