@@ -93,11 +93,22 @@ void TryThrottle::lockRow() {
     std::string key;
     std::string same;
     for (size_t i = 0; i < m_key.size(); ++i) {
-        const std::string k = "k" + std::to_string(i);
-        columns += m_key[i].first + ", ";
-        values += "n." + k + ", ";
-        key += (i == 0 ? ":" : ", :") + k + " " + k;
-        same += (i == 0 ? " where " : " and ") + m_key[i].first + " = n." + k;
+        // Appended piece by piece: GCC 12 misjudges the length of `"k" + std::to_string(i)` when inlined.
+        std::string k(1, 'k');
+        k += std::to_string(i);
+        columns += m_key[i].first;
+        columns += ", ";
+        values += "n.";
+        values += k;
+        values += ", ";
+        key += i == 0 ? ":" : ", :";
+        key += k;
+        key += ' ';
+        key += k;
+        same += i == 0 ? " where " : " and ";
+        same += m_key[i].first;
+        same += " = n.";
+        same += k;
     }
     try {
         m_db.execute("insert into " + m_table + " (" + columns + "l_fail_count, l_last_fail_time) select " + values +
