@@ -33,7 +33,7 @@ expect "sources as they are" "" "$work/scripts/check-layers"
 backend_plants=(
     "backend interface in the dataset layer|platform/dataset/Planted.cpp|platform/sql/backend/Backend.h"
     "SQLite backend in mavusql|apps/mavusql/Planted.cpp|platform/sql/sqlite/SqliteBackend.h"
-    "SQLite functions in a test|tests/sql/Planted.cpp|platform/sql/sqlite/functions/OracleFunctions.h"
+    "SQLite functions in a test|tests/platform/sql/Planted.cpp|platform/sql/sqlite/functions/OracleFunctions.h"
     "SQLite backend in a benchmark|bench/Planted.cpp|platform/sql/sqlite/SqliteBackend.h"
 )
 for plant in "${backend_plants[@]}"; do

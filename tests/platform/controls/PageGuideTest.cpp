@@ -4,7 +4,7 @@
 
 #include "platform/dataset/QMQuery.h"
 #include "platform/sql/SqlError.h"
-#include "tests/dataset/DatabaseFixture.h"
+#include "tests/platform/dataset/DatabaseFixture.h"
 
 namespace {
 
