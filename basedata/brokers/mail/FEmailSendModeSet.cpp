@@ -86,7 +86,7 @@ void TFEmailSendModeSet::btn1Click() {
     TTEmailSendMode dialog(this);
     dialog.TemplateId = QString::number(
         ExecuteSQL(QStringLiteral("select max(l_template_id) from tmailsendtemplate")).toLongLong() + 1);
-    dialog.EditMode = 0;
+    dialog.EditMode = TEditMode::Add;
     dialog.ShowModal();
     refresh();
 }
@@ -97,7 +97,7 @@ void TFEmailSendModeSet::btn_modifClick() {
     }
     TTEmailSendMode dialog(this);
     dialog.TemplateId = qry1->FieldByName(QStringLiteral("l_template_id"))->AsString();
-    dialog.EditMode = 1;
+    dialog.EditMode = TEditMode::Modify;
     dialog.ShowModal();
     refresh();
 }

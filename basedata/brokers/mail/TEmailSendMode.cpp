@@ -109,7 +109,7 @@ void TTEmailSendMode::FormCreate() {
 void TTEmailSendMode::FormShow() {
     TQMForm::FormShow();
     edt1->SetAsString(TemplateId);
-    if (EditMode == 0) {
+    if (EditMode == TEditMode::Add) {
         setWindowTitle(QStringLiteral("新增邮件模板"));
         return;
     }
@@ -250,7 +250,7 @@ void TTEmailSendMode::save() {
                               QuotedStr(mmomailcontext->toPlainText().trimmed()),
                               QuotedStr(edt3->GetAsString().trimmed()),
                               QuotedStr(edt4->GetAsString().trimmed())};
-    if (EditMode == 0) {
+    if (EditMode == TEditMode::Add) {
         QString sql = QStringLiteral("insert into tmailsendtemplate (l_template_id, vc_template_name, vc_broker_no, "
                                      "c_mail_type, vc_mail_title, vc_mail_text, vc_addressee_operator, "
                                      "vc_cc_operator, l_operator, d_datetime) values (") +

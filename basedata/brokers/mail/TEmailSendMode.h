@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/form/QMForm.h"
+#include "framework/templates/core/TemplateRecords.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -17,9 +18,9 @@ class TTEmailSendMode : public TQMForm {
 public:
     explicit TTEmailSendMode(QWidget* owner = nullptr);
 
-    /// Set by the caller: the template's id and 0 to add it, 1 to modify it.
+    /// Set by the caller: the template's id and whether it is added or modified.
     QString TemplateId;
-    int EditMode = 0;
+    TEditMode EditMode = TEditMode::Add;
 
     TQmEdit* edt1;
     TQmEdit* edt2;

@@ -555,7 +555,7 @@ void TMarketWorkDayForm::AppendDays(const QString& type) {
 
 void TMarketWorkDayForm::btnAddClick() {
     QString code;
-    if (EditCalendarType(1, QString(), code) == 0 && !code.isEmpty()) {
+    if (EditCalendarType(TEditMode::Add, QString(), code) == 0 && !code.isEmpty()) {
         LoadCalendarTypes(code);
         listViewTradeDayClick();
         SysSendMsg(QStringLiteral("TDICTIONARY"), 0);
@@ -565,7 +565,7 @@ void TMarketWorkDayForm::btnAddClick() {
 void TMarketWorkDayForm::btnModifyClick() {
     const QString type = SelectedType();
     QString code;
-    if (type != u"00" && EditCalendarType(2, type, code) == 0 && !code.isEmpty()) {
+    if (type != u"00" && EditCalendarType(TEditMode::Modify, type, code) == 0 && !code.isEmpty()) {
         LoadCalendarTypes(code);
         SysSendMsg(QStringLiteral("TDICTIONARY"), 0);
     }

@@ -11,7 +11,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 
-TfrmMarketTradeDayTypeOpt::TfrmMarketTradeDayTypeOpt(QWidget* owner, int mode, const QString& code)
+TfrmMarketTradeDayTypeOpt::TfrmMarketTradeDayTypeOpt(QWidget* owner, TEditMode mode, const QString& code)
     : TQMForm(owner), edtCode(new TQmEdit(this)), edtName(new TQmEdit(this)),
       btnOk(new QPushButton(QStringLiteral("确定"), this)), btnCancel(new QPushButton(QStringLiteral("取消"), this)),
       m_mode(mode) {
@@ -39,7 +39,7 @@ TfrmMarketTradeDayTypeOpt::TfrmMarketTradeDayTypeOpt(QWidget* owner, int mode, c
 
 void TfrmMarketTradeDayTypeOpt::FormShow() {
     TQMForm::FormShow();
-    if (m_mode == 1) {
+    if (m_mode == TEditMode::Add) {
         setWindowTitle(QStringLiteral("新增市场交易日类型"));
         return;
     }
@@ -58,7 +58,7 @@ void TfrmMarketTradeDayTypeOpt::btnOkClick() {
     }
     const QString code = edtCode->text();
     const QString name = edtName->text();
-    if (m_mode == 1) {
+    if (m_mode == TEditMode::Add) {
         const int count =
             ExecuteSQL(QStringLiteral("select count(c_lemma_item) from tdictionary where c_lemma_item = ") +
                        QuotedStr(code) + QStringLiteral(" and l_dictionary_no = 10084 "))
@@ -87,7 +87,7 @@ void TfrmMarketTradeDayTypeOpt::btnOkClick() {
     accept();
 }
 
-int EditCalendarType(int mode, const QString& code, QString& newCode) {
+int EditCalendarType(TEditMode mode, const QString& code, QString& newCode) {
     newCode.clear();
     try {
         TfrmMarketTradeDayTypeOpt dialog(nullptr, mode, code);

@@ -114,7 +114,7 @@ TEST_F(EmailTemplateTest, AnotherOperatorsTemplateIsNeitherChangedNorDeleted) {
     // Saving the other operator's template through the dialog itself changes nothing either.
     TTEmailSendMode dialog;
     dialog.TemplateId = QStringLiteral("2");
-    dialog.EditMode = 1;
+    dialog.EditMode = TEditMode::Modify;
     m_ui.pushDialog([](QDialog& shown) {
         auto& form = static_cast<TTEmailSendMode&>(shown);
         form.edt2->SetAsString(QStringLiteral("taken"));

@@ -172,7 +172,7 @@ TEST_F(KrelMarketWorkDayTest, AnExistingTypeCodeIsReportedAndTheDialogStillClose
         form.btnOk->click();
     });
     QString code;
-    EXPECT_EQ(EditCalendarType(1, QString(), code), 0);
+    EXPECT_EQ(EditCalendarType(TEditMode::Add, QString(), code), 0);
     EXPECT_EQ(code, QStringLiteral("05"));
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该序号已经存在!")});
     EXPECT_EQ(rows(QStringLiteral("select vc_item_name from tdictionary where l_dictionary_no = 10084 and "
