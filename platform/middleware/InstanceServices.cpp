@@ -93,20 +93,21 @@ void checkInstance(ServiceContext& context, const Binds& binds) {
     }
 }
 
-/// The holding's current and sold quantity; none when the row is absent.
-std::optional<std::pair<double, double>> holding(ServiceContext& context, const Binds& binds) {
+/// The holding's current and sold quantity, exact; none when the row is absent.
+std::optional<std::pair<Value, Value>> holding(ServiceContext& context, const Binds& binds) {
     const mavu::sql::ResultSet row = context.database.query(
         std::string("select nvl(l_current_amount, 0), nvl(l_sale_amount, 0) from tinstancestock") + kHoldingKey, binds);
     if (row.rowCount() == 0) {
         return std::nullopt;
     }
-    return std::pair{row.real(0, 0), row.real(0, 1)};
+    return std::pair{row.value(0, 0), row.value(0, 1)};
 }
 
-double combiQuantity(ServiceContext& context, const Binds& binds) {
+/// The combi's current quantity, exact; none when the row is absent.
+std::optional<Value> combiQuantity(ServiceContext& context, const Binds& binds) {
     const mavu::sql::ResultSet row =
         context.database.query(std::string("select nvl(l_current_amount, 0) from tunitstock") + kUnitKey, binds);
-    return row.rowCount() == 0 ? -1 : row.real(0, 0);
+    return row.rowCount() == 0 ? std::nullopt : std::optional<Value>(row.value(0, 0));
 }
 
 void insertHolding(ServiceContext& context, Binds& binds) {
@@ -139,17 +140,17 @@ std::pair<Value, Value> statedChange(ServiceContext& context, Binds& binds, bool
 
 /// Operations "1" and "2": the quantity and the holding cost, and the combi's row when asked.
 void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool combiToo) {
-    // holdingBinds has checked the item is a number (or absent, 0).
-    const double amount = item(context, "en_adjust_amount").trimmed().toDouble();
-    if (amount < 0) {
+    // holdingBinds has read the item exactly (absent: 0).
+    const Value amount = *binds.find("amount");
+    if (AmountSignOf(amount) < 0) {
         throw Refusal{QStringLiteral("调整数量不能小于0")};
     }
-    const std::optional<std::pair<double, double>> current = holding(context, binds);
-    if (!increase && (!current || current->first < amount)) {
+    const std::optional<std::pair<Value, Value>> current = holding(context, binds);
+    if (!increase && (!current || CompareAmounts(current->first, amount) < 0)) {
         throw Refusal{QStringLiteral("调整数量大于实例持仓的当前数量")};
     }
-    const double combi = combiToo ? combiQuantity(context, binds) : 0;
-    if (combiToo && !increase && combi < amount) {
+    const std::optional<Value> combi = combiToo ? combiQuantity(context, binds) : std::nullopt;
+    if (combiToo && !increase && (!combi || CompareAmounts(*combi, amount) < 0)) {
         throw Refusal{QStringLiteral("调整数量大于组合持仓的当前数量")};
     }
     if (!current) {
@@ -160,7 +161,7 @@ void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool c
     if (!combiToo) {
         return;
     }
-    if (combi < 0) {
+    if (!combi) {
         insertCombiHolding(context, binds);
     }
     context.database.execute(
@@ -170,12 +171,12 @@ void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool c
 
 /// Operation "3": the holding cost and the realised profit.
 void adjustCostAndProfit(ServiceContext& context, Binds& binds) {
-    const std::optional<std::pair<double, double>> current = holding(context, binds);
+    const std::optional<std::pair<Value, Value>> current = holding(context, binds);
     if (!current) {
         throw Refusal{QStringLiteral("实例持仓不存在,不能调整成本或收益")};
     }
-    const auto [quantity, sold] = *current;
-    if (quantity == 0 && sold != 0 && item(context, "en_adjuct_invest").trimmed().toDouble() != 0) {
+    const auto& [quantity, sold] = *current;
+    if (AmountSignOf(quantity) == 0 && AmountSignOf(sold) != 0 && AmountSignOf(*binds.find("cost")) != 0) {
         throw Refusal{QStringLiteral("实例持仓的当前数量为0,不能调整成本")};
     }
     ChangeInstanceHolding(context.database, kHoldingKey, binds, Value::integer(0), *binds.find("cost"),

@@ -149,6 +149,17 @@ TEST_F(InsAdjustServiceTest, ADecreaseBeyondTheQuantityIsRefusedAndWritesNothing
     EXPECT_EQ(holding(), QStringList{"10|0|0"});
 }
 
+TEST_F(InsAdjustServiceTest, ADecreaseIsComparedWithTheQuantityInEveryDigit) {
+    // 2^53 and 2^53 + 1 are one double.
+    execute(
+        QStringLiteral("update tinstancestock set l_current_amount = 9007199254740992 where l_batch_serial_no = 1"));
+    QString message;
+    EXPECT_FALSE(CallInsAdjust(adjustment("2", 9007199254740993LL), message));
+    EXPECT_EQ(message, u"调整数量大于实例持仓的当前数量");
+    ASSERT_TRUE(CallInsAdjust(adjustment("2", 9007199254740991LL), message)) << message.toStdString();
+    EXPECT_EQ(holding(), QStringList{"1|0|0"});
+}
+
 TEST_F(InsAdjustServiceTest, ACostAdjustMovesTheHoldingCostAndKeepsTheProfit) {
     // C 30, S 10, I 400: holding cost 300, sold part 100, profit 0 + 120 - 0 - 100 = 20.
     execute(QStringLiteral("update tinstancestock set l_current_amount = 30, l_sale_amount = 10, en_begin_invest = "
