@@ -63,13 +63,14 @@ Value columnValue(const ServiceContext& context, const CombiColumn& column) {
     if (value.isEmpty()) {
         return Value();
     }
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok || (column.kind == Kind::Integer && number != static_cast<double>(static_cast<long long>(number)))) {
+    // Plain decimal text within the column's precision and scale (an integer column takes no fraction), exactly.
+    const std::optional<Value> number =
+        ExactAmount(context.database, value, {"tcombi", column.name}, AmountSign::Any, WhenEmpty::Refused);
+    if (!number) {
         throw MavuError(context.service + QStringLiteral("：") + QString::fromLatin1(column.name) +
                         QStringLiteral("[") + value + QStringLiteral("]有误"));
     }
-    return column.kind == Kind::Integer ? Value::integer(static_cast<long long>(number)) : Value::real(number);
+    return *number;
 }
 
 /// Binds the common fields the request holds and lists their columns.

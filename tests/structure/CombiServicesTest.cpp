@@ -1,5 +1,7 @@
 #include "platform/middleware/CombiServices.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/middleware/QmPackage.h"
@@ -84,6 +86,30 @@ TEST_F(CombiServicesTest, AddingIsRefusedWithoutTheOperateRightOrANumber) {
         EXPECT_TRUE(reply.contains(QString::fromUtf8(c.refusal))) << reply.toStdString();
     }
     EXPECT_EQ(QueryRows(QStringLiteral("select count(*) from tcombi")), QStringList{QStringLiteral("5")});
+}
+
+TEST_F(CombiServicesTest, AModifiedNumberIsPlainDecimalTextWithinItsColumn) {
+    const auto modify = [this](const char* field, const char* value) {
+        TqmPackage request = combiRequest("2", "0");
+        request.Add(QStringLiteral("l_combi_id"), QStringLiteral("111"));
+        request.Add(QStringLiteral("c_status"), QStringLiteral("3"));
+        request.Add(QStringLiteral("vc_combi_name"), QStringLiteral("改名"));
+        request.Add(QStringLiteral("vc_combi_no"), QStringLiteral("X1"));
+        request.Put(QString::fromLatin1(field), QString::fromLatin1(value));
+        QString reply;
+        return call("svc_combi_state", request, reply);
+    };
+    ASSERT_EQ(modify("en_fund_value_ratio", "0.12345678"), 0);
+    for (const auto& [field, refused] : {std::pair{"en_fund_value_ratio", "nan"},
+                                         {"en_fund_value_ratio", "inf"},
+                                         {"en_fund_value_ratio", "1e3"},
+                                         {"en_fund_value_ratio", "0.123456789"},
+                                         {"l_bid_combi_id", "112.5"},
+                                         {"l_param_id", "12345678901"}})
+        EXPECT_LT(modify(field, refused), 0) << field << " " << refused;
+    EXPECT_EQ(
+        QueryRows(QStringLiteral("select en_fund_value_ratio, l_bid_combi_id from tcombi where l_combi_id = 111")),
+        QStringList{QStringLiteral("0.12345678|112")});
 }
 
 TEST_F(CombiServicesTest, ModifyingAppliesTheFieldsAndAClassChangeToOneDropsTheOwnTemplatesConstituents) {
