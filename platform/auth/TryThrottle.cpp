@@ -7,8 +7,8 @@
 #include "platform/base/PasswordHash.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/MissingRow.h"
 #include "platform/sql/ResultSet.h"
-#include "platform/sql/SqlError.h"
 
 namespace mavu::auth {
 
@@ -110,16 +110,11 @@ void TryThrottle::lockRow() {
         same += " = n.";
         same += k;
     }
-    try {
-        m_db.execute("insert into " + m_table + " (" + columns + "l_fail_count, l_last_fail_time) select " + values +
-                         "0, 0 from (select " + key + " from dual) n where not exists (select 1 from " + m_table +
-                         same + ")",
-                     &binds);
-    } catch (const sql::SqlError& e) {
-        // Another try inserted the key's first row at the same moment (a server reports its key once it commits).
-        if (!sql::isUniqueKeyError(e))
-            throw;
-    }
+    sql::InsertMissingRow(m_db,
+                          "insert into " + m_table + " (" + columns + "l_fail_count, l_last_fail_time) select " +
+                              values + "0, 0 from (select " + key + " from dual) n where not exists (select 1 from " +
+                              m_table + same + ")",
+                          binds);
     m_db.execute("update " + m_table + " set l_fail_count = l_fail_count" + m_where, &binds);
 }
 

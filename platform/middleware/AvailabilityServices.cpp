@@ -14,7 +14,7 @@
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
-#include "platform/sql/SqlError.h"
+#include "platform/sql/MissingRow.h"
 
 namespace {
 
@@ -194,16 +194,11 @@ int adjustSubject(ServiceContext& context) {
     binds.set("currency", Value::text((currency.isEmpty() ? QStringLiteral("CNY") : currency).toStdString()));
     binds.set("day", Value::integer(RequestInteger(context, QStringLiteral("l_date"), QStringLiteral("日期"))));
     binds.set("amount", amount);
-    try {
-        context.database.execute("insert into tfundasset (l_date, l_fund_id, vc_currency_no) select :day, :fund, "
-                                 ":currency from dual where not exists (select 1 from tfundasset where "
-                                 "l_fund_id = :fund and vc_currency_no = :currency)",
-                                 &binds);
-    } catch (const mavu::sql::SqlError& e) {
-        // Another booking made the fund's first row in the currency at the same moment (on a server).
-        if (!mavu::sql::isUniqueKeyError(e))
-            throw;
-    }
+    mavu::sql::InsertMissingRow(context.database,
+                                "insert into tfundasset (l_date, l_fund_id, vc_currency_no) select :day, :fund, "
+                                ":currency from dual where not exists (select 1 from tfundasset where "
+                                "l_fund_id = :fund and vc_currency_no = :currency)",
+                                binds);
     context.database.execute(std::string("update tfundasset set ") + column + " = nvl(" + column +
                                  ", 0) + :amount, en_fund_value = nvl(en_fund_value, 0) " +
                                  (code == QLatin1String("301") ? "+" : "-") +

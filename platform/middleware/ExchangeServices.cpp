@@ -7,6 +7,7 @@
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/MissingRow.h"
 
 namespace {
 
@@ -97,10 +98,12 @@ void moveCash(mavu::sql::Database& db, const Exchange& ex, const QString& curren
     binds.set("fund", Value::integer(ex.fund));
     binds.set("currency", Value::text(currency.toStdString()));
     binds.set("amount", amount);
-    db.execute("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date) select :asset, :currency, "
-               ":fund, l_business_date from tfundinfo where l_fund_id = :fund and not exists (select 1 from "
-               "tassetday where l_asset_id = :asset and vc_currency_no = :currency)",
-               &binds);
+    mavu::sql::InsertMissingRow(db,
+                                "insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date) select :asset, "
+                                ":currency, :fund, l_business_date from tfundinfo where l_fund_id = :fund and not "
+                                "exists (select 1 from tassetday where l_asset_id = :asset and vc_currency_no = "
+                                ":currency)",
+                                binds);
     db.execute("update tassetday set en_current_cash = nvl(en_current_cash, 0) + :amount where l_asset_id = :asset "
                "and vc_currency_no = :currency",
                &binds);

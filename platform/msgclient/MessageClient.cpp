@@ -10,7 +10,7 @@
 #include "platform/base/Session.h"
 #include "platform/host/HostEvents.h"
 #include "platform/sql/Database.h"
-#include "platform/sql/SqlError.h"
+#include "platform/sql/MissingRow.h"
 
 namespace {
 
@@ -318,18 +318,13 @@ void TMessageClient::poll() {
 }
 
 bool TMessageClient::takeMessage(Binds& binds) {
-    try {
-        return m_db.execute("insert into tmavumessageread (l_msg_no, l_operator_no, d_read_time) "
-                            "select :msg_no, :operator, sysdate from dual where not exists "
-                            "(select 1 from tmavumessageread where l_msg_no = :msg_no "
-                            "and l_operator_no = :operator)",
-                            &binds) == 1;
-    } catch (const mavu::sql::SqlError& e) {
-        // Another host of the operator marked it at the same moment: on a server this one meets its key.
-        if (!mavu::sql::isUniqueKeyError(e))
-            throw;
-        return false;
-    }
+    // False also when another host of the operator marked it at the same moment.
+    return mavu::sql::InsertMissingRow(m_db,
+                                       "insert into tmavumessageread (l_msg_no, l_operator_no, d_read_time) "
+                                       "select :msg_no, :operator, sysdate from dual where not exists "
+                                       "(select 1 from tmavumessageread where l_msg_no = :msg_no "
+                                       "and l_operator_no = :operator)",
+                                       binds);
 }
 
 bool TMessageClient::OpenMessage(int handle) {
