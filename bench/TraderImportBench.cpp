@@ -1,6 +1,6 @@
 // The exchange-side trader import of 10 000 and 100 000 rows from an .xlsx file (every row checked against its
 // rival and the traders already stored, then added), against raw inserts of the same rows on one prepared
-// statement in one transaction.
+// statement: in one transaction, and committed at the same rows as the import's blocks.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QTemporaryDir>
 
@@ -96,6 +97,30 @@ int64_t tradersStored() {
     return setup().database().query("select count(*) from tstockrivaltrader").integer(0, 0);
 }
 
+/// The number of rows of each of the import's blocks for the first `rows` rows of the file: the rows' own
+/// statements joined until the text passes the block length (about 50 rows a block for these rows).
+std::vector<int> importBlockRows(int rows) {
+    TStockRivalTradersImport import(nullptr);
+    std::vector<int> blocks;
+    qsizetype length = 0;
+    int blockRows = 0;
+    for (int i = 0; i < rows; ++i) {
+        TStockRivalTraders row;
+        row.RivalId = QString::number(i % kRivals + 1);
+        row.TraderId = QString::fromStdString(traderId(i));
+        row.TraderName = QString::fromStdString(traderName(i));
+        row.Phone = QStringLiteral("021-1234");
+        length += import.BuildRowSQL(row).size();
+        ++blockRows;
+        if (length > TBlockImportParser::kBlockLength || i == rows - 1) {
+            blocks.push_back(blockRows);
+            length = 0;
+            blockRows = 0;
+        }
+    }
+    return blocks;
+}
+
 /// The import of a file of range(0) new traders.
 void BM_TraderImport(benchmark::State& state) {
     const int rows = int(state.range(0));
@@ -144,8 +169,40 @@ void BM_RawInsertRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+/// The same traders on one prepared insert, committed after the rows of each of the import's blocks.
+void BM_RawBlockCommits(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    mavu::sql::Database& h = setup().database();
+    const std::vector<int> blocks = importBlockRows(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTraders();
+        state.ResumeTiming();
+        mavu::sql::NativeStatement stmt =
+            h.prepareNative("INSERT INTO tstockrivaltrader (l_rival_id, vc_trader_id, vc_trader_name, vc_phone) "
+                            "VALUES (?1, ?2, ?3, '021-1234')");
+        int i = 0;
+        for (const int blockRows : blocks) {
+            h.begin();
+            for (const int end = i + blockRows; i < end; ++i) {
+                const std::string id = traderId(i);
+                const std::string name = traderName(i);
+                stmt.bind(1, mavu::sql::Value::integer(i % kRivals + 1));
+                stmt.bindText(2, id);
+                stmt.bindText(3, name);
+                stmt.step();
+                stmt.reset();
+            }
+            h.commit();
+        }
+    }
+    state.counters["blocks"] = double(blocks.size());
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 } // namespace
 
 // Two sizes, so that the figures show how the run grows with the file.
 BENCHMARK(BM_RawInsertRows)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kRows / 10)->Arg(kRows);
+BENCHMARK(BM_RawBlockCommits)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kRows / 10)->Arg(kRows);
 BENCHMARK(BM_TraderImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kRows / 10)->Arg(kRows);
