@@ -45,11 +45,10 @@ int TImportRowList::Append(const QString& key, std::unique_ptr<TImportRecord> re
 QList<int> TImportRowList::AppendAny(const QStringList& keys, std::unique_ptr<TImportRecord> record) {
     QList<Held> earlier;
     for (const QString& key : keys) {
-        const auto found = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
-        if (found != m_byKey.end() && std::none_of(earlier.cbegin(), earlier.cend(), [&found](const Held& held) {
-                return held.row == found->second.row;
-            })) {
-            earlier.append(found->second);
+        const auto found = key.isEmpty() ? m_byKey.cend() : m_byKey.constFind(key);
+        if (found != m_byKey.cend() && std::none_of(earlier.cbegin(), earlier.cend(),
+                                                    [&found](const Held& held) { return held.row == found->row; })) {
+            earlier.append(*found);
         }
     }
     std::sort(earlier.begin(), earlier.end(),
@@ -59,7 +58,7 @@ QList<int> TImportRowList::AppendAny(const QStringList& keys, std::unique_ptr<TI
         replaced.append((*held.row)->RowNo);
         for (const QString& key : *held.keys) {
             // A key the row repeats, or an empty one, is not the row's own.
-            if (const auto found = m_byKey.find(key); found != m_byKey.end() && found->second.row == held.row) {
+            if (const auto found = m_byKey.find(key); found != m_byKey.end() && found->row == held.row) {
                 m_byKey.erase(found);
             }
         }
@@ -69,9 +68,11 @@ QList<int> TImportRowList::AppendAny(const QStringList& keys, std::unique_ptr<TI
     m_rows.push_back(std::move(record));
     m_keys.push_back(keys);
     const Held held{std::prev(m_rows.end()), std::prev(m_keys.end())};
-    for (const QString& key : keys) {
-        if (!key.isEmpty()) {
-            m_byKey.try_emplace(key, held);
+    // No key of the row is held any more; of keys the row repeats, the first stands for it.
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (const QString& key = keys[i];
+            !key.isEmpty() && std::find(keys.cbegin(), keys.cbegin() + i, key) == keys.cbegin() + i) {
+            m_byKey.emplace(key, held);
         }
     }
     return replaced;
@@ -190,6 +191,7 @@ bool TBlockImportParser::run(bool tableSource, const QString& path) {
     try {
         progress.AddInfo(ReadStartText());
         if (m_file) {
+            m_records.Reserve(m_file->RecordCount());
             readFile(*m_file);
             endReading(m_file->RecordCount());
         } else {

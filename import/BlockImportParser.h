@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <unordered_map>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +37,8 @@ public:
     QList<int> AppendAny(const QStringList& keys, std::unique_ptr<TImportRecord> record);
     const Rows& rows() const { return m_rows; }
     int Count() const { return int(m_rows.size()); }
+    /// Room for the keys of `rows` rows, so that reading a source of that size rehashes no key.
+    void Reserve(int rows) { m_byKey.reserve(qMax(rows, 0)); }
     void Clear();
 
 private:
@@ -48,7 +50,9 @@ private:
 
     Rows m_rows;
     std::list<QStringList> m_keys; ///< the keys of each row, in the rows' order
-    std::unordered_map<QString, Held> m_byKey;
+    /// Qt's table: std::unordered_map keeps no hash of a QString key and hashes the keys of a bucket again on
+    /// every lookup and rehash.
+    QHash<QString, Held> m_byKey;
 };
 
 /// Ends a run at once with a message logged in red and kept as the last error (a source in the wrong format).

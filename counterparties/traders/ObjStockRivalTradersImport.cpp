@@ -52,7 +52,7 @@ std::unique_ptr<TImportRecord> TStockRivalTradersImport::ReadFileRecord(TDataFil
                                &record->Msn,       &record->Address,  &record->Postcode};
     try {
         for (int position = 0; position < 9; ++position) {
-            *fields[position] = file.GetField(position).GetValue().trimmed();
+            *fields[position] = file.GetField(position).GetValue();
         }
     } catch (const MavuError&) {
         throw TImportAbort(QStringLiteral("接口文件格式不正确，请检查！"));
@@ -90,19 +90,14 @@ void TStockRivalTradersImport::readStoredRivals() {
     // Rows are unique by trader id, so no row of the run changes what another one finds: the file's ids are
     // looked up before the first block, a chunk at a time; the last chunk repeats its last id.
     m_storedRivals.clear();
-    QVariantList ids;
-    for (const auto& record : Records().rows()) {
-        if (const QString& id = static_cast<const TStockRivalTraders&>(*record).TraderId; !id.isEmpty()) {
-            ids.append(id);
-        }
-    }
     QString sql = QStringLiteral("select vc_trader_id, l_rival_id from TSTOCKRIVALTRADER where vc_trader_id in (:1");
     for (int i = 2; i <= kIdsPerLookup; ++i) {
         sql += QStringLiteral(",:") + QString::number(i);
     }
     TImportStatement lookup(Database(), sql + u')');
-    for (qsizetype first = 0; first < ids.size(); first += kIdsPerLookup) {
-        QVariantList chunk = ids.mid(first, kIdsPerLookup);
+    QVariantList chunk;
+    chunk.reserve(kIdsPerLookup);
+    const auto lookUp = [this, &lookup, &chunk] {
         while (chunk.size() < kIdsPerLookup) {
             chunk.append(chunk.last());
         }
@@ -113,6 +108,18 @@ void TStockRivalTradersImport::readStoredRivals() {
                 m_storedRivals.insert(id, stored.value(row, 1).toVariant().toString());
             }
         }
+        chunk.clear();
+    };
+    for (const auto& record : Records().rows()) {
+        if (const QString& id = static_cast<const TStockRivalTraders&>(*record).TraderId; !id.isEmpty()) {
+            chunk.append(id);
+            if (chunk.size() == kIdsPerLookup) {
+                lookUp();
+            }
+        }
+    }
+    if (!chunk.isEmpty()) {
+        lookUp();
     }
 }
 
@@ -122,13 +129,13 @@ void TStockRivalTradersImport::ReleaseRun() {
 }
 
 bool TStockRivalTradersImport::CheckRow(TStockRivalTraders& row) {
-    const QString n = QString::number(row.RowNo);
     const std::pair<const QString*, const char*> required[] = {
         {&row.RivalCode, "交易对手编号"}, {&row.TraderId, "交易员ID"}, {&row.TraderName, "交易员名称"}};
     for (const auto& [value, caption] : required) {
         if (value->isEmpty()) {
-            ProgressForm().AddInfo(QStringLiteral("数据有误:第") + n + QStringLiteral("行:数据不完整,必须至少包含[") +
-                                   QString::fromUtf8(caption) + QStringLiteral("]字段！"));
+            ProgressForm().AddInfo(QStringLiteral("数据有误:第") + QString::number(row.RowNo) +
+                                   QStringLiteral("行:数据不完整,必须至少包含[") + QString::fromUtf8(caption) +
+                                   QStringLiteral("]字段！"));
             return false;
         }
     }
@@ -170,24 +177,24 @@ bool TStockRivalTradersImport::CheckRow(TStockRivalTraders& row) {
 }
 
 QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
-    // Appended in place: the statement is built once per row of the file.
+    // Appended in place, literals too: the statement is built once per row of the file.
     QString sql;
     sql.reserve(256);
     if (row.Stored) {
         sql += u"update tstockrivaltrader set vc_trader_name = ";
-        sql += QuotedStr(row.TraderName);
+        AppendQuotedStr(sql, row.TraderName);
         for (const auto& [column, field] : kOptionalColumns) {
             if (const QString& value = row.*field; !value.isEmpty()) {
                 sql += u',';
                 sql += QLatin1String(column);
                 sql += u" = ";
-                sql += QuotedStr(value);
+                AppendQuotedStr(sql, value);
             }
         }
         sql += u" where l_rival_id = ";
         sql += row.RivalId;
         sql += u" and vc_trader_id = ";
-        sql += QuotedStr(row.TraderId);
+        AppendQuotedStr(sql, row.TraderId);
         sql += u';';
         return sql;
     }
@@ -202,13 +209,13 @@ QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
     sql += u") values ( ";
     sql += row.RivalId;
     sql += u',';
-    sql += QuotedStr(row.TraderId);
+    AppendQuotedStr(sql, row.TraderId);
     sql += u',';
-    sql += QuotedStr(row.TraderName);
+    AppendQuotedStr(sql, row.TraderName);
     for (const auto& [column, field] : kOptionalColumns) {
         if (const QString& value = row.*field; !value.isEmpty()) {
             sql += u',';
-            sql += QuotedStr(value);
+            AppendQuotedStr(sql, value);
         }
     }
     sql += u");";
