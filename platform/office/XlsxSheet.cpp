@@ -61,11 +61,16 @@ public:
         m_items.push_back({at, std::uint32_t(m_texts.size()) - at});
     }
     std::size_t size() const { return m_items.size(); }
+    /// The item's text, where the table holds it.
+    QStringView view(std::size_t item) const {
+        const auto [at, length] = m_items[item];
+        return QStringView(m_texts).sliced(at, length);
+    }
     /// Sets `text` to the item's text, written over the text's own buffer.
     void setText(QString& text, std::size_t item) const {
-        const auto [at, length] = m_items[item];
-        text.resize(qsizetype(length));
-        std::copy_n(m_texts.constData() + at, length, text.data());
+        const QStringView value = view(item);
+        text.resize(value.size());
+        std::copy_n(value.data(), value.size(), text.data());
     }
 
 private:
@@ -264,7 +269,10 @@ private:
     }
     bool hasText(const Span& span) const {
         for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
-            if (!valueText(m_cells[i]).trimmed().isEmpty()) {
+            // A shared string, the usual text cell, is looked at in the table.
+            const SheetCell& cell = m_cells[i];
+            if (cell.kind == SheetCell::Shared ? !m_shared.view(cell.at).trimmed().isEmpty()
+                                               : !valueText(cell).trimmed().isEmpty()) {
                 return true;
             }
         }
