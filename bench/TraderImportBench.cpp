@@ -98,7 +98,8 @@ int64_t tradersStored() {
 }
 
 /// The number of rows of each of the import's blocks for the first `rows` rows of the file: the rows' own
-/// statements joined until the text passes the block length (about 50 rows a block for these rows).
+/// statements joined until the text passes the block length: 40 or 41 rows a block for these rows, 2,491 blocks
+/// for 100 000.
 std::vector<int> importBlockRows(int rows) {
     TStockRivalTradersImport import(nullptr);
     std::vector<int> blocks;
