@@ -9,6 +9,10 @@ void WriteHostLog(int level, const QString& text) {
     mavu::host::qmwritelog(text, QStringLiteral(""), level);
 }
 
+bool HostLogKeeps(int level) {
+    return mavu::host::HostLog::keeps(level);
+}
+
 void WriteLogLine(const QString& text) {
     WriteHostLog(0, text);
 }

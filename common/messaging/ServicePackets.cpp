@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <system_error>
 
 #include <QLocale>
 
 #include "common/comm/qmComm.h"
+#include "platform/base/FixedDecimals.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
@@ -22,22 +22,8 @@
 
 namespace {
 
-/// Appends QString::number(value, 'f', 12), written by std::to_chars. The two differ only where the value lies
-/// exactly halfway between two twelfth decimals (an odd multiple of 2^-13): Qt rounds those away from zero and
-/// to_chars to even, so they take Qt's path; and Qt writes a negative zero as zero.
 void appendTwelveDecimals(QString& out, double value) {
-    if (value == 0) {
-        out += QLatin1StringView("0.000000000000");
-        return;
-    }
-    const double scaled = value * 8192;
-    if (std::isfinite(scaled) && std::trunc(scaled) == scaled && std::fmod(scaled, 2.0) != 0) {
-        out += QString::number(value, 'f', 12);
-        return;
-    }
-    char digits[400];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 12);
-    out += QLatin1StringView(digits, qsizetype(written.ptr - digits));
+    AppendFixedDecimals(out, value, 12);
 }
 
 void appendShortestDecimal(QString& out, double value) {

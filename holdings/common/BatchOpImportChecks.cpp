@@ -57,13 +57,13 @@ void TBatchOpImport::openSecurities() {
 }
 
 QString TBatchOpImport::CheckFundCombi(const QString& fundName, const QString& combiName, TBatchOpKeys& keys) const {
-    const QString fundWord = GetFundCaption();
+    // The caption is read only for a refused row.
     if (fundName.isEmpty()) {
-        return fundWord + QStringLiteral("名称字段不能为空");
+        return GetFundCaption() + QStringLiteral("名称字段不能为空");
     }
     keys.Fund = FindFund(fundName);
     if (keys.Fund == 0) {
-        return fundWord + u' ' + fundName + QStringLiteral(" 在系统中不存在");
+        return GetFundCaption() + u' ' + fundName + QStringLiteral(" 在系统中不存在");
     }
     keys.FundName = fundName;
     if (combiName.isEmpty()) {
@@ -71,7 +71,7 @@ QString TBatchOpImport::CheckFundCombi(const QString& fundName, const QString& c
     }
     keys.Combi = FindCombi(keys.Fund, combiName);
     if (keys.Combi == 0) {
-        return QStringLiteral("在") + fundWord + u' ' + fundName + QStringLiteral(" 下不存在组合 ") + combiName;
+        return QStringLiteral("在") + GetFundCaption() + u' ' + fundName + QStringLiteral(" 下不存在组合 ") + combiName;
     }
     keys.CombiName = combiName;
     return QString();

@@ -12,6 +12,7 @@
 #include "holdings/common/StockOpImportDataConfigform.h"
 #include "import/BlockImportParser.h"
 #include "import/ImportStatement.h"
+#include "platform/base/FixedDecimals.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -47,10 +48,6 @@ enum TColumn {
 
 bool isOneOf(int code, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-QString number(double value) {
-    return QString::number(value, 'f', 4);
 }
 
 /// The number of a file's text, as IsValidFloat accepts it and toDouble reads it; none for another text.
@@ -295,8 +292,18 @@ QString TStockBatchOpImport::checkFigures(const QStringList& row, int code) {
         m_record.ChangeCost = m_record.Price * m_record.Amount * (isOneOf(code, {202, 212, 220}) ? -1 : 1);
     }
     m_record.AdjustInvest = QStringLiteral("1");
-    WriteHostLog(5, QStringLiteral("证券批量导入:价格") + number(m_record.Price) + QStringLiteral(",数量") +
-                        number(m_record.Amount) + QStringLiteral(",变动成本") + number(m_record.ChangeCost));
+    // A line for every row: built in one string, and only when the host keeps it.
+    if (HostLogKeeps(5)) {
+        QString trace;
+        trace.reserve(80);
+        trace += u"证券批量导入:价格";
+        AppendFixedDecimals(trace, m_record.Price, 4);
+        trace += u",数量";
+        AppendFixedDecimals(trace, m_record.Amount, 4);
+        trace += u",变动成本";
+        AppendFixedDecimals(trace, m_record.ChangeCost, 4);
+        WriteHostLog(5, trace);
+    }
     return QString();
 }
 

@@ -361,7 +361,7 @@ void TQmDataSet::Post() {
         }
     } else if (m_state == dsInsert) {
         row = m_resultRows + static_cast<uint32_t>(m_appended.size());
-        m_appended.push_back(std::move(m_buffer));
+        m_appended.append(m_buffer);
         m_rows.push_back(row);
     } else {
         return;
@@ -458,7 +458,7 @@ QVariant TQmDataSet::cellValue(uint32_t row, int field) const {
         return storedValue(row, field);
     }
     if (row >= m_resultRows) {
-        return m_appended[row - m_resultRows][size_t(field)];
+        return m_appended.value(row - m_resultRows, size_t(field));
     }
     const QVariant* edited = editedCell(row, field);
     return edited ? *edited : initialValue(field);
@@ -542,7 +542,7 @@ QVariant TQmDataSet::initialValue(int field) const {
 
 void TQmDataSet::storeValue(uint32_t row, int field, const QVariant& v) {
     if (row >= m_resultRows) {
-        m_appended[row - m_resultRows][size_t(field)] = v;
+        m_appended.value(row - m_resultRows, size_t(field)) = v;
     } else {
         if (m_edits.size() <= size_t(field)) {
             m_edits.resize(size_t(field) + 1);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/dataset/AppendedRecords.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/Filter.h"
 #include "platform/sql/ResultSet.h"
@@ -158,7 +159,7 @@ private:
 
     mavu::sql::ResultSet m_result;
     uint32_t m_resultRows = 0;
-    std::vector<std::vector<QVariant>> m_appended; ///< records appended client-side, all fields
+    mavu::dataset::AppendedRecords m_appended; ///< records appended client-side, all fields
     /// Posted edits of result rows by field, then row; a field without edits has no rows.
     std::vector<std::vector<std::optional<QVariant>>> m_edits;
     std::vector<uint32_t> m_rows; ///< unfiltered records (ascending row ids)

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,7 @@ struct OpenLog {
     QDate day;
     QString path;
     int fd = -1;
+    int keptLevel = kHighestLevel; ///< lines of a higher level are dropped (the host log's is read from its ini)
 
     void close() {
         if (fd >= 0)
@@ -128,20 +130,38 @@ std::optional<QDate>& dayOverride() {
     return *day;
 }
 
-/// The open log of the stem, with its file for today, when it can be opened. One statx of the open descriptor
-/// tells a file removed since, which is opened anew, and the size that the maxBytes rule (above 0) compares: a
-/// file that has reached it is moved aside to the same name ending in ".1.log" and started afresh. It asks for
-/// the link count and the size alone: a file whose times were read has them set in full by its next write, which
-/// costs as much again as the write.
-OpenLog* currentLog(const QString& stem, const QDate& day, qint64 maxBytes) {
+/// The highest level the host keeps in its own log: [HostLog] Level of the host's ini, the default when absent or
+/// not a level.
+int hostKeptLevel() {
+    bool ok = false;
+    const int level =
+        Settings::read(Settings::hostIniPath(), u"HostLog"_qs, u"Level"_qs, HostLog::kDefaultLevel).toInt(&ok);
+    return ok && level >= 0 && level <= kHighestLevel ? level : HostLog::kDefaultLevel;
+}
+
+/// The log of the stem for the host folder and the day; its path is made anew, and the host log's kept level
+/// read again, when either changes. Once the application object is gone (a library's unload hook) the ini is no
+/// longer read: the level read last holds.
+OpenLog& logFor(const QString& stem, const QDate& day) {
     OpenLog& log = openLogs()[stem];
     const QString executable = Settings::hostExecutablePath();
-    if (log.fd < 0 || log.day != day || log.executable != executable) {
+    if (log.path.isEmpty() || log.day != day || log.executable != executable) {
         log.close();
         log.executable = executable;
         log.day = day;
         log.path = dated(stem, day);
+        if (stem == hostStem() && !QCoreApplication::closingDown())
+            log.keptLevel = hostKeptLevel();
     }
+    return log;
+}
+
+/// Opens the log's file unless it is open; false when it cannot be. One statx of the open descriptor tells a file
+/// removed since, which is opened anew, and the size that the maxBytes rule (above 0) compares: a file that has reached
+/// it is moved aside to the same name ending in ".1.log" and started afresh. It asks for the link count and the
+/// size alone: a file whose times were read has them set in full by its next write, which costs as much again as
+/// the write.
+bool openedLog(OpenLog& log, qint64 maxBytes) {
     struct statx status {};
     if (log.fd >= 0 &&
         (::statx(log.fd, "", AT_EMPTY_PATH, STATX_NLINK | STATX_SIZE, &status) != 0 || status.stx_nlink == 0))
@@ -152,9 +172,7 @@ OpenLog* currentLog(const QString& stem, const QDate& day, qint64 maxBytes) {
         QFile::remove(rolled);
         QFile::rename(log.path, rolled);
     }
-    if (log.fd < 0 && !openFile(log))
-        return nullptr;
-    return &log;
+    return log.fd >= 0 || openFile(log);
 }
 
 /// Writes the whole of the bytes; false on an error.
@@ -193,15 +211,14 @@ int writeLine(const QString& stem, int level, const QString& moduleText, const Q
     if (level < 0 || level > kHighestLevel)
         return -1;
     auto [day, time] = localNow();
-    const QByteArray line = lineOf(time, level, moduleText, text);
 
     QMutexLocker lock(&fileMutex());
-    if (dayOverride())
-        day = *dayOverride();
-    OpenLog* log = currentLog(stem, day, maxBytes);
-    if (!log)
+    OpenLog& log = logFor(stem, dayOverride().value_or(day));
+    if (level > log.keptLevel)
+        return 0;
+    if (!openedLog(log, maxBytes))
         return -2;
-    return writeAll(log->fd, line) ? 0 : -2;
+    return writeAll(log.fd, lineOf(time, level, moduleText, text)) ? 0 : -2;
 }
 
 } // namespace
@@ -216,6 +233,14 @@ int qmwritelog(const QString& text, const QString& moduleText, int level) {
         break;
     }
     return writeLine(hostStem(), level, moduleText, text, 0);
+}
+
+bool HostLog::keeps(int level) {
+    if (libraryState.load() != Library::Present || level < 0 || level > kHighestLevel)
+        return true;
+    const QDate today = localNow().first;
+    QMutexLocker lock(&fileMutex());
+    return level <= logFor(hostStem(), dayOverride().value_or(today)).keptLevel;
 }
 
 void HostLog::setLibrary(Library state) {

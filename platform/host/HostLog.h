@@ -14,13 +14,21 @@ namespace mavu::host {
 ///
 /// The writer stores every text as given: callers must never pass a password or any other secret.
 ///
-/// Levels 0 to 10; returns 0 when the line was written, non-zero otherwise (callers ignore it).
+/// Levels 0 to 10. The host keeps the lines up to the level [HostLog] Level of its ini (HostLog::kDefaultLevel when
+/// absent), read when the day's file or the host changes, and drops the others. Returns 0 when the line was
+/// written or dropped, non-zero otherwise (callers ignore it).
 /// Raises MavuError "toolvane.dll不存在" or "qmwritelog函数不存在" while the test hook marks the library or
 /// its entry absent.
 int qmwritelog(const QString& text, const QString& moduleText, int level);
 
 class HostLog {
 public:
+    /// The highest level kept when the host's ini sets none: the lines of levels 0 (errors) to 4, not the trace
+    /// lines (5: the SQL a window builds, a line per imported row) nor those of level 10.
+    static constexpr int kDefaultLevel = 4;
+    /// False when qmwritelog would drop a line of the level: a caller that builds a costly text for every row can
+    /// leave it. True for a level out of range and while the library is marked absent (the call reports those).
+    static bool keeps(int level);
     enum class Library { Present, Missing, EntryMissing };
     /// Test hook: whether qmwritelog finds its library and entry.
     static void setLibrary(Library state);

@@ -83,8 +83,9 @@ struct HostLogLine {
 
 /// A fresh database built from the schema and the base seed (a file, or a clone on the server: TestDatabase),
 /// connected as "Z92Database" through the module's own component (qmCommInitialize); a host executable path in a
-/// temporary folder (its ini files, its log folder, the "MachineID" file); the scripted UI backend; fake workstation
-/// sources; operator 1001 logged in; the workstation middleware library absent. Everything is put back in TearDown.
+/// temporary folder (its ini files, its log folder keeping every level, the "MachineID" file); the scripted UI backend;
+/// fake workstation sources; operator 1001 logged in; the workstation middleware library absent. Everything is put back
+/// in TearDown.
 class CommonFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -95,6 +96,8 @@ protected:
         m_file = m_made->location();
         qputenv("MAVU_DB", m_file.toUtf8());
         mavu::Settings::setHostExecutablePath(m_dir.filePath(QStringLiteral("mavuhost.exe")));
+        // Every line the module hands over is kept, the trace lines too.
+        mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("HostLog"), QStringLiteral("Level"), 10);
         mavu::host::UiDriver::setBackend(&m_ui);
         auto sources = std::make_unique<FakeSystemSources>();
         m_sources = sources.get();

@@ -475,6 +475,39 @@ TEST(QmDataSet, AppendAndDelete) {
               QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
+// Appended records are kept in blocks: records on both sides of a block's end keep their values, an edit reaches
+// only its record, and a reopened dataset starts without them.
+TEST(QmDataSet, AppendedRecordsKeepTheirValuesAcrossBlocks) {
+    MemoryDataSet ds(3);
+    ds.Open();
+    constexpr int appended = 2 * 1024 + 5;
+    for (int i = 0; i < appended; ++i) {
+        ds.Append();
+        ds.Fields(0)->setAsInteger(1000 + i);
+        ds.Fields(1)->setAsString(QStringLiteral("a%1").arg(i));
+        ds.Post();
+    }
+    ASSERT_EQ(ds.RecordCount(), 3 + appended);
+    ds.setRecNo(3 + 1024);
+    ds.Edit();
+    ds.Fields(2)->setAsFloat(2.5);
+    ds.Post();
+    for (int i : {0, 1022, 1023, 1024, 1025, appended - 1}) {
+        EXPECT_EQ(ds.RecordText(4 + i, 0), QString::number(1000 + i)) << i;
+        EXPECT_EQ(ds.RecordText(4 + i, 1), QStringLiteral("a%1").arg(i)) << i;
+        EXPECT_EQ(ds.RecordText(4 + i, 2), i == 1023 ? QStringLiteral("2.5") : QString()) << i;
+    }
+    EXPECT_EQ(ds.RecordText(3, 1), QStringLiteral("n3"));
+    ds.Close();
+    ds.Open();
+    EXPECT_EQ(ds.RecordCount(), 3);
+    ds.Append();
+    ds.Fields(1)->setAsString(QStringLiteral("again"));
+    ds.Post();
+    EXPECT_EQ(ds.RecordText(4, 1), QStringLiteral("again"));
+    EXPECT_EQ(ds.RecordText(4, 0), QString());
+}
+
 TEST(QmDataSet, AddedBooleanFieldExistsOnEveryRecord) {
     MemoryDataSet ds(4);
     TField* check = ds.AddField(QStringLiteral("b_check"), ftBoolean);

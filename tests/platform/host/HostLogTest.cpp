@@ -37,6 +37,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         mavu::Settings::setHostExecutablePath(dir.filePath("mavuhost"));
+        keepLevel(10);
+    }
+    /// Sets the highest level the host keeps, read again for the next line of another host folder.
+    static void keepLevel(const QVariant& level) {
+        mavu::Settings::write(mavu::Settings::hostIniPath(), "HostLog", "Level", level);
     }
     void TearDown() override {
         HostLog::setLibrary(HostLog::Library::Present);
@@ -91,6 +96,40 @@ TEST_F(HostLogTest, EachLineIsInTheFileWhenTheCallReturnsInTheOrderOfTheCalls) {
     for (int i = 0; i < 300; ++i)
         EXPECT_EQ(lines[i].section(u'\t', 3), QString::number(i));
 }
+
+struct KeptLevelCase : testsupport::LabelledCase {
+    std::optional<QVariant> setting; ///< none: the ini has no such key
+    QStringList kept;                ///< the levels of the lines in the file
+};
+
+class HostKeptLevelTest : public HostLogTest, public testing::WithParamInterface<KeptLevelCase> {};
+
+// Lines above the host's level are dropped as handed over, and reported as taken.
+TEST_P(HostKeptLevelTest, TheHostKeepsTheLinesUpToItsLevel) {
+    QTemporaryDir other;
+    mavu::Settings::setHostExecutablePath(other.filePath("mavuhost"));
+    if (GetParam().setting)
+        keepLevel(*GetParam().setting);
+    for (int level : {0, 1, 2, 4, 5, 10})
+        ASSERT_EQ(qmwritelog(u"line"_qs, "", level), 0);
+    QStringList levels;
+    for (const QString& line : linesOf(today()))
+        levels.append(line.section(u'\t', 1, 1));
+    EXPECT_EQ(levels, GetParam().kept);
+    for (int level : {0, 1, 2, 4, 5, 10})
+        EXPECT_EQ(HostLog::keeps(level), GetParam().kept.contains(QString::number(level))) << level;
+    EXPECT_EQ(TqmWriteLogEx("CallR7Service", 1).write(10, u"named"_qs), 0);
+    EXPECT_EQ(linesOf(TqmWriteLogEx("CallR7Service", 1).dayFile(QDate::currentDate())).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, HostKeptLevelTest,
+                         testing::Values(KeptLevelCase{"NoneSetKeepsUpToFour", std::nullopt, {"0", "1", "2", "4"}},
+                                         KeptLevelCase{"TraceAdded", QVariant(5), {"0", "1", "2", "4", "5"}},
+                                         KeptLevelCase{"Everything", QVariant(10), {"0", "1", "2", "4", "5", "10"}},
+                                         KeptLevelCase{"ErrorsOnly", QVariant(0), {"0"}},
+                                         KeptLevelCase{"NotALevel", QVariant(u"all"_qs), {"0", "1", "2", "4"}},
+                                         KeptLevelCase{"AboveTheHighest", QVariant(11), {"0", "1", "2", "4"}}),
+                         testsupport::byLabel);
 
 /// The file of each day takes that day's lines, also when the day changes back, for the host log and a named one.
 TEST_F(HostLogTest, LinesGoToTheFileOfTheirDay) {
