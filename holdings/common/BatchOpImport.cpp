@@ -7,6 +7,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/BatchOpImportConfig.h"
 #include "holdings/common/BatchOpScreen.h"
+#include "holdings/common/LookupKey.h"
 #include "holdings/common/MarketTransfer.h"
 #include "import/DataFileParse.h"
 #include "import/ImportRun.h"
@@ -29,7 +30,7 @@ std::unique_ptr<TQMQuery> openQuery(const QString& databaseName, const QString& 
 
 /// The key of a combi name within its fund.
 QString combiKey(int fund, const QString& name) {
-    return QString::number(fund) + u'|' + name.toCaseFolded();
+    return LookupKey(fund, name.toCaseFolded());
 }
 
 /// The rows of `sql` by the key `key` makes of each, the first row of a key kept: its field 0 as a number.
