@@ -250,7 +250,7 @@ int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std:
     int failures = 0;
     try {
         for (; !file.Eof() && !Stopped; file.Next()) {
-            progress.SetProgress(++n);
+            ++n;
             QString refusal = CheckRow(readRow(file, int(header.size())));
             if (refusal.isEmpty()) {
                 refusal = AppendRow(grid);
@@ -264,12 +264,15 @@ int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std:
                 progress.AddCount(1, 1);
                 ++failures;
             }
-            pump.Pump();
+            // The gauge moves when the window's events are let through: it repaints itself on every new step.
+            pump.Pump([&progress, n] { progress.SetProgress(n); });
         }
     } catch (...) {
+        progress.SetProgress(n);
         suspendLookups(false);
         throw;
     }
+    progress.SetProgress(n);
     suspendLookups(false);
     if (!grid.IsEmpty()) {
         grid.First();
