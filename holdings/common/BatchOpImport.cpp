@@ -7,6 +7,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/BatchOpImportConfig.h"
 #include "holdings/common/BatchOpScreen.h"
+#include "holdings/common/LookupKey.h"
 #include "holdings/common/MarketTransfer.h"
 #include "import/DataFileParse.h"
 #include "import/ImportRun.h"
@@ -29,7 +30,7 @@ std::unique_ptr<TQMQuery> openQuery(const QString& databaseName, const QString& 
 
 /// The key of a combi name within its fund.
 QString combiKey(int fund, const QString& name) {
-    return QString::number(fund) + u'|' + name.toCaseFolded();
+    return LookupKey(fund, name.toCaseFolded());
 }
 
 /// The rows of `sql` by the key `key` makes of each, the first row of a key kept: its field 0 as a number.
@@ -249,7 +250,7 @@ int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std:
     int failures = 0;
     try {
         for (; !file.Eof() && !Stopped; file.Next()) {
-            progress.SetProgress(++n);
+            ++n;
             QString refusal = CheckRow(readRow(file, int(header.size())));
             if (refusal.isEmpty()) {
                 refusal = AppendRow(grid);
@@ -263,12 +264,15 @@ int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std:
                 progress.AddCount(1, 1);
                 ++failures;
             }
-            pump.Pump();
+            // The gauge moves when the window's events are let through: it repaints itself on every new step.
+            pump.Pump([&progress, n] { progress.SetProgress(n); });
         }
     } catch (...) {
+        progress.SetProgress(n);
         suspendLookups(false);
         throw;
     }
+    progress.SetProgress(n);
     suspendLookups(false);
     if (!grid.IsEmpty()) {
         grid.First();

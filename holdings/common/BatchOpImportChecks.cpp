@@ -9,6 +9,7 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/BatchOpImport.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/LookupKey.h"
 #include "holdings/common/StockLookups.h"
 #include "platform/base/Gbk.h"
 #include "platform/memtable/Tabmem.h"
@@ -42,7 +43,7 @@ QStringList commaItems(const QString& list) {
 } // namespace
 
 QString TBatchOpImport::securityKey(const QString& reportCode, const QString& market) {
-    return reportCode + u'|' + market;
+    return LookupKey(reportCode, market);
 }
 
 void TBatchOpImport::openSecurities() {
@@ -125,12 +126,12 @@ QString TBatchOpImport::CheckStockholder(const QString& value, const QString& ma
 }
 
 const QStringList& TBatchOpImport::EntrustStockholders(const QString& market, int fund, int combi) {
-    return idsOnce(m_stockholders, market + u'|' + QString::number(fund) + u'|' + QString::number(combi),
+    return idsOnce(m_stockholders, LookupKey(market, fund, combi),
                    [&] { return commaItems(GetEntrustStockHolderList(market, fund, combi, QStringLiteral(","))); });
 }
 
 const QStringList& TBatchOpImport::FundStockholders(const QString& market, int fund) {
-    return idsOnce(m_fundStockholders, market + u'|' + QString::number(fund), [&] {
+    return idsOnce(m_fundStockholders, LookupKey(market, fund), [&] {
         QStringList accounts;
         GetStockHolderList(accounts, market, QString::number(fund), QString());
         return accounts;
@@ -139,9 +140,9 @@ const QStringList& TBatchOpImport::FundStockholders(const QString& market, int f
 
 QString TBatchOpImport::CheckSeat(const QString& value, const QString& market, TBatchOpKeys& keys, bool logDefault,
                                   const QString& seatPrefix) {
-    const QStringList& seats =
-        idsOnce(m_seats, keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi),
-                [&] { return commaItems(qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi)); });
+    const QStringList& seats = idsOnce(m_seats, LookupKey(keys.Stockholder, keys.Market, keys.Combi), [&] {
+        return commaItems(qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi));
+    });
     const auto none = [&] {
         return QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
                QStringLiteral(" 的席位");

@@ -1,6 +1,7 @@
 #include "holdings/common/BatchOpScreen.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -287,7 +288,7 @@ QString DealFailure(const QString& text) {
     return QStringLiteral("操作失败(") + text + u')';
 }
 
-void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values,
+void AppendGridRow(TQMQuery& rows, std::initializer_list<std::pair<const char*, QVariant>> values,
                    std::vector<TField*>* fields) {
     if (fields && fields->empty()) {
         for (const auto& value : values) {
@@ -295,14 +296,27 @@ void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVar
         }
     }
     rows.Append();
-    for (size_t i = 0; i < values.size(); ++i) {
-        TField* field = fields ? (*fields)[i] : rows.FieldByName(QLatin1String(values[i].first));
-        field->setValue(values[i].second);
+    size_t i = 0;
+    for (const auto& [name, value] : values) {
+        TField* field = fields ? (*fields)[i++] : rows.FieldByName(QLatin1String(name));
+        field->setValue(value);
     }
     rows.Post();
 }
 
 double GridNumber(double value) {
+    // Below 2^49 ten-thousandths the digits come from the product: t is value * 10^4 rounded, error its exact
+    // rounding error, so that the nearest integer of the exact product (halves to even, as the text's digits) is
+    // t's unless t lies halfway and the error tips it. The integer over 10^4 is the double the text reads as.
+    const double t = value * 10000;
+    if (std::fabs(t) < 0x1p49) {
+        const double error = std::fma(value, 10000, -t);
+        double digits = std::nearbyint(t);
+        if (std::fabs(t - digits) == 0.5 && error != 0) {
+            digits = t - digits > 0 ? (error > 0 ? digits + 1 : digits) : (error < 0 ? digits - 1 : digits);
+        }
+        return digits / 10000;
+    }
     // A fixed-point text of a double has at most 309 digits before the point.
     char text[330];
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);

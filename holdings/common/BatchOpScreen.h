@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -118,7 +119,7 @@ private:
 QString DealFailure(const QString& text);
 /// Appends a row of these values to the row set and posts it. With `fields`, the fields are found by name only
 /// while it is empty and kept there for the next rows of the same names in the same order.
-void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values,
+void AppendGridRow(TQMQuery& rows, std::initializer_list<std::pair<const char*, QVariant>> values,
                    std::vector<TField*>* fields = nullptr);
 /// A figure as the grid keeps it: to four decimals, the value its four-decimal text reads back as.
 double GridNumber(double value);

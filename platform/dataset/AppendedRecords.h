@@ -16,7 +16,7 @@ public:
 
     size_t size() const { return m_count; }
 
-    /// Stores the values as the next record, taking them from `values`, which keeps its capacity.
+    /// Stores the values as the next record, leaving `values` null (and its capacity as it was).
     void append(std::vector<QVariant>& values) {
         if (m_count == 0)
             m_width = values.size();
@@ -24,7 +24,7 @@ public:
             m_blocks.push_back(std::make_unique<QVariant[]>(kBlockRecords * m_width));
         QVariant* record = at(m_count);
         for (size_t field = 0; field < m_width; ++field)
-            record[field] = std::move(values[field]);
+            record[field].swap(values[field]);
         ++m_count;
     }
 

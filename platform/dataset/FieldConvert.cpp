@@ -16,6 +16,24 @@ bool isDateTime(const QVariant& v) {
     return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
 }
 
+/// The number of a text of plain digits (1 to 18, a leading "-" allowed), as toLongLong reads it; none for any other
+/// text.
+std::optional<qlonglong> plainInteger(QStringView text) {
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 18) {
+        return std::nullopt;
+    }
+    qlonglong value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
 MavuError invalidText(const QString& text, const char* what) {
     return MavuError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what)));
 }
@@ -137,6 +155,11 @@ qlonglong integerOf(const QVariant& v) {
     }
     if (mavu::isNumericVariant(v)) {
         return v.toLongLong();
+    }
+    if (v.typeId() == QMetaType::QString) {
+        if (const std::optional<qlonglong> plain = plainInteger(*static_cast<const QString*>(v.constData()))) {
+            return *plain;
+        }
     }
     const QString text = v.toString();
     bool ok = false;

@@ -341,8 +341,10 @@ void TQmDataSet::Edit() {
 void TQmDataSet::Append() {
     checkActive();
     checkBrowseMode();
+    // Every value starts null, but for the added boolean fields.
+    m_buffer.clear();
     m_buffer.resize(m_fields.size());
-    for (int f = 0; f < FieldCount(); ++f) {
+    for (int f = m_resultFields; f < FieldCount(); ++f) {
         m_buffer[size_t(f)] = initialValue(f);
     }
     m_modified.assign(m_fields.size(), false);

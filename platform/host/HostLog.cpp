@@ -238,9 +238,11 @@ int qmwritelog(const QString& text, const QString& moduleText, int level) {
 bool HostLog::keeps(int level) {
     if (libraryState.load() != Library::Present || level < 0 || level > kHighestLevel)
         return true;
-    const QDate today = localNow().first;
     QMutexLocker lock(&fileMutex());
-    return level <= logFor(hostStem(), dayOverride().value_or(today)).keptLevel;
+    // The day of the last line: a new day's file is made by the next line written, with the same ini.
+    const OpenLog& last = openLogs()[hostStem()];
+    const QDate day = dayOverride().value_or(last.path.isEmpty() ? localNow().first : last.day);
+    return level <= logFor(hostStem(), day).keptLevel;
 }
 
 void HostLog::setLibrary(Library state) {

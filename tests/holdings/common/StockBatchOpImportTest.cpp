@@ -1,8 +1,12 @@
 // The STOCK_ import through the batch stock frame on data/batchop.sql.
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
+#include "holdings/common/BatchOpScreen.h"
 #include "holdings/common/ObjStockBatchOpImport.h"
 #include "holdings/common/StockOpInput.h"
 #include "platform/controls/DBGridEh.h"
@@ -221,6 +225,44 @@ TEST_F(StockBatchOpImportTest, ReadsXlsFilesToo) {
     importFile(m_dir.filePath(QStringLiteral("STOCK_20261224_8.xls")));
     EXPECT_EQ(gridRows(*frame->qryStockIn, kGridFields),
               (std::vector<QStringList>{{"202", "200", "0", "0", "0", "1", "A001", "S01"}}));
+}
+
+/// The double the value's four-decimal text reads back as.
+double fourDecimalsOfText(double value) {
+    char text[330];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    double read = 0;
+    std::from_chars(text, written.ptr, read);
+    return read;
+}
+
+// The grid's figure is the four-decimal text read back: halfway values (odd multiples of 2^-5, rounded to even in
+// the text), values a product by 10^4 rounds across a half, and magnitudes on both sides of 2^49 ten-thousandths.
+TEST(GridNumberTest, IsTheFourDecimalTextReadBack) {
+    std::mt19937_64 random(20261230);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-30, 60);
+    std::uniform_int_distribution<int> halves(-1 << 20, 1 << 20);
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0;
+        switch (i % 4) {
+        case 0:
+            value = std::ldexp(2 * halves(random) + 1, -5);
+            break;
+        case 1:
+            value = (halves(random) + 0.5) / 10000;
+            break;
+        case 2:
+            value = std::nextafter((halves(random) + 0.5) / 10000, i % 8 < 4 ? 1e300 : -1e300);
+            break;
+        default:
+            value = std::ldexp(mantissa(random), exponent(random));
+        }
+        ASSERT_EQ(GridNumber(value), fourDecimalsOfText(value)) << value;
+        ASSERT_EQ(std::signbit(GridNumber(value)), std::signbit(fourDecimalsOfText(value))) << value;
+    }
+    for (double value : {0.0, -0.0, -0.00004, 0x1p49 / 10000, 0x1p49 / 10000 + 0.5, 1e300, -1e300})
+        EXPECT_EQ(GridNumber(value), fourDecimalsOfText(value)) << value;
 }
 
 } // namespace

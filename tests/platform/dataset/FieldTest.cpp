@@ -146,6 +146,22 @@ TEST(FieldConvert, ConversionsOfNullAndText) {
     EXPECT_EQ(dateTimeOf(QStringLiteral("2024-02-29")), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
 }
 
+// An integer field reads a text as toLongLong reads it trimmed, plain digits included, and refuses the others.
+TEST(FieldConvert, IntegerTextsReadAsToLongLongReadsThem) {
+    for (const char* text : {"0", "-0", "007", "42", "-42", "123456789012345678", "-123456789012345678",
+                             "1234567890123456789", "9223372036854775807", "-9223372036854775808", "+5", " 17 ",
+                             "9223372036854775808", "1e3", "-", "--1", "1.0", "12a", "１２"}) {
+        const QString value = QString::fromUtf8(text);
+        bool ok = false;
+        const qlonglong expected = value.trimmed().toLongLong(&ok);
+        if (ok) {
+            EXPECT_EQ(mavu::dataset::integerOf(value), expected) << text;
+        } else {
+            EXPECT_THROW(mavu::dataset::integerOf(value), MavuError) << text;
+        }
+    }
+}
+
 TEST(FieldConvert, BadTextRaisesDelphisMessage) {
     using namespace mavu::dataset;
     try {
