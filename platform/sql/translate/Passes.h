@@ -57,6 +57,9 @@ void translateSelect(ast::Select& s, PassContext& ctx, bool ordered = false);
 void translateExpressionTree(ast::ExprPtr& e, PassContext& ctx);
 
 // The passes, one unit each.
+/// An alias the FROM list names more than once: the later entries get names of their own, and each reference of
+/// the block, of the selects nested in it and of `orderBy` goes to the entry that has its column.
+void separateRepeatedAliases(ast::QueryBlock& b, std::vector<ast::OrderItem>* orderBy, const Catalog& catalog);
 /// Qualifies a bare ORDER BY name of a single block as the one unaliased select item of that name is qualified.
 void qualifyOrderBy(const ast::QueryBlock& b, std::vector<ast::OrderItem>& orderBy);
 /// Refuses a select item or HAVING term of a grouped block that is not grouped (ORA-00979).

@@ -204,6 +204,9 @@ void translateSelect(ast::Select& s, PassContext& ctx, bool ordered) {
     for (ast::CommonTable& cte : s.with)
         translateSelect(*cte.select, ctx);
     const bool sorted = s.terms.size() == 1 && !s.orderBy.empty();
+    for (ast::Select::Term& t : s.terms)
+        if (t.block)
+            separateRepeatedAliases(*t.block, s.terms.size() == 1 ? &s.orderBy : nullptr, ctx.catalog);
     for (ast::Select::Term& t : s.terms) {
         if (t.nested)
             translateSelect(*t.nested, ctx);
