@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -29,15 +27,12 @@ protected:
         return std::unique_ptr<TfrExchangeMg>(
             static_cast<TfrExchangeMg*>(ExchangeBusiness(nullptr, QStringLiteral("M;x;"))));
     }
-    /// A pending exchange of operator 1002 on `date`, entered a second after the one before (the lists sort by
-    /// date and time); its business number.
+    /// A pending exchange of operator 1002 on `date`; its business number.
     QString pending(const char* date = "20261224") {
-        setServerClock(QDateTime(QDate(2026, 12, 24), QTime(10, 0).addSecs(++m_entries)));
         TExchangeRecord entry = usdToCny();
         entry.Date = QString::fromLatin1(date);
         return enter(entry).section(u'|', 1);
     }
-    int m_entries = 0;
     /// The reason dialog's answer.
     void answerReason(const QString& reason) {
         m_ui.pushDialog([reason](QDialog& dialog) {
