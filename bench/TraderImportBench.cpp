@@ -144,19 +144,15 @@ void BM_TraderImport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-/// The same traders on one prepared insert in one transaction.
-void BM_RawInsertRows(benchmark::State& state) {
-    const int rows = int(state.range(0));
-    mavu::sql::Database& h = setup().database();
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyTraders();
-        state.ResumeTiming();
-        mavu::sql::NativeStatement stmt =
-            h.prepareNative("INSERT INTO tstockrivaltrader (l_rival_id, vc_trader_id, vc_trader_name, vc_phone) "
-                            "VALUES (?1, ?2, ?3, '021-1234')");
+/// Inserts the traders on one prepared insert, committing after the rows of each block.
+void insertTraders(mavu::sql::Database& h, const std::vector<int>& blocks) {
+    mavu::sql::NativeStatement stmt =
+        h.prepareNative("INSERT INTO tstockrivaltrader (l_rival_id, vc_trader_id, vc_trader_name, vc_phone) "
+                        "VALUES (?1, ?2, ?3, '021-1234')");
+    int i = 0;
+    for (const int blockRows : blocks) {
         h.begin();
-        for (int i = 0; i < rows; ++i) {
+        for (const int end = i + blockRows; i < end; ++i) {
             const std::string id = traderId(i);
             const std::string name = traderName(i);
             stmt.bind(1, mavu::sql::Value::integer(i % kRivals + 1));
@@ -167,35 +163,29 @@ void BM_RawInsertRows(benchmark::State& state) {
         }
         h.commit();
     }
+}
+
+/// The same traders on one prepared insert in one transaction.
+void BM_RawInsertRows(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTraders();
+        state.ResumeTiming();
+        insertTraders(setup().database(), {rows});
+    }
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
 /// The same traders on one prepared insert, committed after the rows of each of the import's blocks.
 void BM_RawBlockCommits(benchmark::State& state) {
     const int rows = int(state.range(0));
-    mavu::sql::Database& h = setup().database();
     const std::vector<int> blocks = importBlockRows(rows);
     for (auto _ : state) {
         state.PauseTiming();
         emptyTraders();
         state.ResumeTiming();
-        mavu::sql::NativeStatement stmt =
-            h.prepareNative("INSERT INTO tstockrivaltrader (l_rival_id, vc_trader_id, vc_trader_name, vc_phone) "
-                            "VALUES (?1, ?2, ?3, '021-1234')");
-        int i = 0;
-        for (const int blockRows : blocks) {
-            h.begin();
-            for (const int end = i + blockRows; i < end; ++i) {
-                const std::string id = traderId(i);
-                const std::string name = traderName(i);
-                stmt.bind(1, mavu::sql::Value::integer(i % kRivals + 1));
-                stmt.bindText(2, id);
-                stmt.bindText(3, name);
-                stmt.step();
-                stmt.reset();
-            }
-            h.commit();
-        }
+        insertTraders(setup().database(), blocks);
     }
     state.counters["blocks"] = double(blocks.size());
     state.SetItemsProcessed(state.iterations() * rows);
