@@ -1,16 +1,15 @@
 // Packet classes of the middleware services and their conversion to and from packet texts.
 #include "common/messaging/ServicePackets.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
-#include <system_error>
 
 #include <QLocale>
 
 #include "common/comm/qmComm.h"
 #include "platform/base/FixedDecimals.h"
 #include "platform/base/MavuError.h"
+#include "platform/base/PlainNumber.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 
@@ -54,18 +53,9 @@ QString valueText(const TPacketProperty& property) {
 /// are read straight from their digits; any other form goes through QString::toDouble.
 double packetDouble(QStringView text, bool* ok) {
     const QStringView trimmed = text.trimmed();
-    const auto plain = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; };
-    char digits[64];
-    if (!trimmed.isEmpty() && trimmed.size() <= qsizetype(sizeof digits) &&
-        std::all_of(trimmed.cbegin(), trimmed.cend(), plain)) {
-        std::transform(trimmed.cbegin(), trimmed.cend(), digits, [](QChar c) { return char(c.unicode()); });
-        const char* const end = digits + trimmed.size();
-        double value = 0;
-        const auto [stop, error] = std::from_chars(digits, end, value);
-        if (error == std::errc() && stop == end) {
-            *ok = true;
-            return value;
-        }
+    if (const std::optional<double> plain = PlainNumber<double>(trimmed)) {
+        *ok = true;
+        return *plain;
     }
     return trimmed.toDouble(ok);
 }
@@ -74,17 +64,9 @@ double packetDouble(QStringView text, bool* ok) {
 /// are read straight.
 int packetInteger(QStringView text, bool* ok) {
     const QStringView trimmed = text.trimmed();
-    char digits[16];
-    if (!trimmed.isEmpty() && trimmed.size() <= qsizetype(sizeof digits) &&
-        std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; })) {
-        std::transform(trimmed.cbegin(), trimmed.cend(), digits, [](QChar c) { return char(c.unicode()); });
-        const char* const end = digits + trimmed.size();
-        int value = 0;
-        const auto [stop, error] = std::from_chars(digits, end, value);
-        if (error == std::errc() && stop == end) {
-            *ok = true;
-            return value;
-        }
+    if (const std::optional<int> plain = PlainNumber<int>(trimmed)) {
+        *ok = true;
+        return *plain;
     }
     return trimmed.toInt(ok);
 }

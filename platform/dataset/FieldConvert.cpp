@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/base/MavuError.h"
+#include "platform/base/PlainNumber.h"
 #include "platform/base/Variant.h"
 #include "platform/sql/functions/JulianDay.h"
 
@@ -14,24 +15,6 @@ namespace {
 
 bool isDateTime(const QVariant& v) {
     return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
-}
-
-/// The number of a text of plain digits (1 to 18, a leading "-" allowed), as toLongLong reads it; none for any other
-/// text.
-std::optional<qlonglong> plainInteger(QStringView text) {
-    const bool negative = text.startsWith(u'-');
-    const QStringView digits = negative ? text.mid(1) : text;
-    if (digits.isEmpty() || digits.size() > 18) {
-        return std::nullopt;
-    }
-    qlonglong value = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return negative ? -value : value;
 }
 
 MavuError invalidText(const QString& text, const char* what) {
@@ -157,7 +140,8 @@ qlonglong integerOf(const QVariant& v) {
         return v.toLongLong();
     }
     if (v.typeId() == QMetaType::QString) {
-        if (const std::optional<qlonglong> plain = plainInteger(*static_cast<const QString*>(v.constData()))) {
+        if (const std::optional<qlonglong> plain =
+                PlainNumber<qlonglong>(*static_cast<const QString*>(v.constData()))) {
             return *plain;
         }
     }
