@@ -6,7 +6,7 @@
 namespace mavu::sql::postgres {
 
 /// The version of the `mavu` schema that libraryText creates; mavu.library_version() returns it.
-inline constexpr int kLibraryVersion = 2;
+inline constexpr int kLibraryVersion = 3;
 
 /// The `mavu` schema of a PostgreSQL database: the functions that give Oracle's results where PostgreSQL's
 /// own differ (Functions.cpp) and the schema's routines (Routines.cpp). Created before the tables, whose

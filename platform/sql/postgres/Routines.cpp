@@ -9,9 +9,9 @@ std::string_view routinesText() {
 CREATE FUNCTION mavu.sf_init_date() RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE
 AS $$ SELECT (SELECT l_init_date FROM tsysteminfo LIMIT 1) $$;
 
--- The time of day as hhmmss.
+-- The time of day as hhmmss, on the clock of sysdate.
 CREATE FUNCTION mavu.sf_get_inttime() RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE
-AS $$ SELECT to_char(localtimestamp, 'HH24MISS')::numeric $$;
+AS $$ SELECT to_char(mavu.systimestamp(), 'HH24MISS')::numeric $$;
 
 -- Right texts are sets of one-character codes. The distinct codes of a, then those of b that a lacks.
 CREATE FUNCTION mavu.sf_str_add(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE

@@ -27,8 +27,11 @@ protected:
         return std::unique_ptr<TfrExchangeMg>(
             static_cast<TfrExchangeMg*>(ExchangeBusiness(nullptr, QStringLiteral("M;x;"))));
     }
-    /// A pending exchange of operator 1002 on `date`; its business number.
+    /// A pending exchange of operator 1002 on `date`, entered a second after the one before (the review list is
+    /// in the order of entry); its business number.
     QString pending(const char* date = "20261224") {
+        m_entered = m_entered.addSecs(1);
+        setServerClock(m_entered);
         TExchangeRecord entry = usdToCny();
         entry.Date = QString::fromLatin1(date);
         return enter(entry).section(u'|', 1);
@@ -48,6 +51,8 @@ protected:
         }
         return rows;
     }
+
+    QDateTime m_entered{QDate(2026, 12, 24), QTime(9, 30)};
 };
 
 TEST_F(ExchangeMgTest, TheReviewPageShowsOnlyWithItsParameter) {

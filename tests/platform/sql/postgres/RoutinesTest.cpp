@@ -193,6 +193,9 @@ TEST_F(PostgresRoutinesTest, TheServerKeepsItsBusinessDateTimeAndLists) {
                             "a,b"},
                            {"SELECT mavu.sf_z9_concat(v) FROM (VALUES (NULL::text)) t(v)", "NULL"},
                        });
+    // The time of day follows the session's clock, as sysdate does.
+    ASSERT_EQ(pg().run("SET LOCAL mavu.clock = '2026-12-24 09:05:07.5'"), "");
+    expectValues(pg(), {{"mavu.sf_get_inttime()", "90507"}});
 }
 
 } // namespace
