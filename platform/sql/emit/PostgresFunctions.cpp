@@ -21,6 +21,7 @@ struct Mapping {
 
 constexpr std::array kMappings = {
     Mapping{"nvl", "coalesce", 2, 2},
+    Mapping{"coalesce", "coalesce", 2, -1},
     Mapping{"nvl2", "mavu.nvl2", 3, 3},
     Mapping{"instr", "mavu.instr", 2, 4},
     Mapping{"substr", "mavu.substr", 2, 3},

@@ -50,6 +50,9 @@ CREATE FUNCTION mavu.sf_avg_price(fund numeric, code text, invest_type text DEFA
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE
 AS $$ SELECT coalesce((SELECT CASE WHEN coalesce(en_avg_price, 0) > 0 THEN en_avg_price
     ELSE coalesce(en_last_price, 0) END FROM tstockinfo WHERE vc_inter_code = code LIMIT 1), 0) $$;
+-- The call with a combi and a position flag.
+CREATE FUNCTION mavu.sf_avg_price(fund numeric, code text, invest_type text, combi numeric, position_flag text)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT mavu.sf_avg_price(fund, code) $$;
 CREATE FUNCTION mavu.sf_mavu_avg_price(fund numeric, code text, invest_type text, a numeric, b numeric, c numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT mavu.sf_avg_price(fund, code) $$;
 

@@ -4,10 +4,14 @@
 // compares its subject with each value so, and LIKE matches a date as its text. decode compares
 // its expression and search values in the type of the first search value and gives the type of its
 // first result; nvl and nvl2 give the type of their first value (nvl2: of its second argument). A text in
-// arithmetic is converted to a number as in a comparison, and so is one on either side of IN (select …).
+// arithmetic is converted to a number as in a comparison, and so is one on either side of IN (select …). A
+// number where a text is due (the subject of LIKE, the text arguments of the character functions and of the
+// schema's sf_z9_concat) is converted with TO_CHAR.
 #include "platform/sql/translate/DateTypes.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
@@ -98,11 +102,35 @@ void convertDecode(Expr& call, const std::function<ValueKind(const Expr&)>& kind
     convertTo(result, call, results, kindOf);
 }
 
+/// The positions of a character function's text arguments; none for another function.
+std::vector<size_t> textArguments(const std::string& name) {
+    struct TextArguments {
+        std::string_view name;
+        std::vector<size_t> positions;
+    };
+    static const std::vector<TextArguments> kFunctions = {
+        {"lpad", {0, 2}},       {"rpad", {0, 2}},
+        {"substr", {0}},        {"instr", {0, 1}},
+        {"length", {0}},        {"lengthb", {0}},
+        {"replace", {0, 1, 2}}, {"translate", {0, 1, 2}},
+        {"trim", {0}},          {"ltrim", {0, 1}},
+        {"rtrim", {0, 1}},      {"upper", {0}},
+        {"lower", {0}},         {"regexp_replace", {0, 1, 2}},
+        {"sf_z9_concat", {0}},
+    };
+    for (const TextArguments& f : kFunctions)
+        if (f.name == name)
+            return f.positions;
+    return {};
+}
+
 void convertFunction(Expr& call, const std::function<ValueKind(const Expr&)>& kindOf) {
     if (!call.qualifier.empty())
         return;
     const std::string name = lowerAscii(call.text);
-    if (name == "decode")
+    if (const std::vector<size_t> texts = textArguments(name); !texts.empty())
+        convertTo(ValueKind::Text, call, texts, kindOf);
+    else if (name == "decode")
         convertDecode(call, kindOf);
     else if (name == "nvl" && call.args.size() == 2)
         convertTo(kindOf(*call.args[0]), call, {1}, kindOf);
@@ -150,8 +178,11 @@ void convertImplicitly(Expr& e, const std::function<ValueKind(const Expr&)>& kin
     if (e.kind == ExprKind::InSelect && e.args.size() == 1)
         return convertInSelect(e, kindOf);
     if (e.kind == ExprKind::Like) {
-        if (kindOf(*e.args[0]) == ValueKind::Date)
+        const ValueKind subject = kindOf(*e.args[0]);
+        if (subject == ValueKind::Date)
             toDateText(e.args[0]);
+        else if (subject == ValueKind::Number)
+            convert(e.args[0], "to_char");
         return;
     }
     const bool list = e.kind == ExprKind::InList || e.kind == ExprKind::Between;

@@ -169,6 +169,7 @@ TEST_F(PostgresRoutinesTest, PricesAndRatesComeFromTheirTables) {
                   {
                       {"sf_avg_price(1, 'A1')", "12.5"},
                       {"sf_avg_price(1, 'A2', '1', 0, 0, 0)", "9.75"},
+                      {"sf_avg_price(1, 'A2', '1', 201, substr('12', 2))", "9.75"}, // a combi and its text flag
                       {"sf_mavu_avg_price(1, 'A3', '1', 0, 0, 0)", "0"},
                       {"sf_avg_price(1, 'NONE')", "0"},
                       {"sf_currency_rate(20261220, 'USD', 'CNY', 1)", "7.052"},
