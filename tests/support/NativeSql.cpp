@@ -152,8 +152,7 @@ void addTextColumn(mavu::sql::Database& database, const std::string& table, cons
 }
 
 void copyEmptyTable(mavu::sql::Database& database, const std::string& table, const std::string& copy) {
-    runNative(database,
-              onSqlite(database) ? sqlite::copyingEmpty(table, copy) : postgres::copyingEmpty(table, copy));
+    runNative(database, onSqlite(database) ? sqlite::copyingEmpty(table, copy) : postgres::copyingEmpty(table, copy));
 }
 
 } // namespace testsupport

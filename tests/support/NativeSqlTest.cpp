@@ -42,7 +42,9 @@ protected:
         }
         return lines;
     }
-    std::vector<std::string> stored() { return rows("select l_id, vc_code, nvl2(d_stamp, 'x', '-') from tnative order by l_id"); }
+    std::vector<std::string> stored() {
+        return rows("select l_id, vc_code, nvl2(d_stamp, 'x', '-') from tnative order by l_id");
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<testsupport::TestDatabase> m_store;
