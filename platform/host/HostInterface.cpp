@@ -61,6 +61,11 @@ template <typename Ask> auto requireNewHost(Ask ask, const char* exportName) {
 
 } // namespace
 
+HostApplication::~HostApplication() {
+    HostApplication* self = this;
+    registeredHost.compare_exchange_strong(self, nullptr);
+}
+
 void HostInterface::setHost(HostApplication* host) {
     registeredHost = host;
 }

@@ -17,7 +17,8 @@ namespace mavu::host {
 /// Window handles are the host's widgets; a null widget is the handle 0.
 class HostApplication {
 public:
-    virtual ~HostApplication() = default;
+    /// A host destroyed while registered is no longer the host.
+    virtual ~HostApplication();
 
     virtual std::optional<QWidget*> mainWindow() { return std::nullopt; }
     /// Opens the host's own form of a menu number; the form, or nullptr when none was opened.

@@ -241,6 +241,18 @@ TEST_F(HostInterfaceTest, HostAnswersPassThroughWhereTheHostKindAsks) {
     EXPECT_TRUE(HostInterface::GetHostAppFrame());
 }
 
+TEST_F(HostInterfaceTest, AHostDestroyedWhileRegisteredLeavesNoHostAndAnotherStays) {
+    {
+        FullHost gone;
+        HostInterface::setHost(&gone);
+    }
+    EXPECT_EQ(HostInterface::host(), nullptr);
+    FullHost kept;
+    HostInterface::setHost(&kept);
+    { BareHost other; }
+    EXPECT_EQ(HostInterface::host(), &kept);
+}
+
 TEST_F(HostInterfaceTest, NoActiveHostFormIsNeverActive) {
     FullHost host;
     HostInterface::setHost(&host);
