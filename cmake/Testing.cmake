@@ -42,7 +42,8 @@ endfunction()
 # WIDGETS: the application main of widget tests, offscreen without a display (and AUTOMOC for the sources);
 # OWN_MAIN: a source has its own main; otherwise GoogleTest's main.
 # ISOLATED: every case in a process of its own (cases that load the module library, which stays loaded).
-# BOTH_BACKENDS: the cases run on SQLite and again on the PostgreSQL server (mavu_add_test_shards).
+# BOTH_BACKENDS: the cases run on SQLite and again on the PostgreSQL server (mavu_add_test_shards, or for ISOLATED
+# each case twice).
 function(mavu_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;OWN_MAIN;ISOLATED;BOTH_BACKENDS" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
@@ -56,7 +57,12 @@ function(mavu_add_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     if(arg_ISOLATED)
-        gtest_discover_tests(${name})
+        # Each case a ctest test of its own, `name/Suite.Case`, with BOTH_BACKENDS also `name_pg/Suite.Case`.
+        gtest_discover_tests(${name} TEST_PREFIX "${name}/")
+        if(arg_BOTH_BACKENDS)
+            gtest_discover_tests(${name} TEST_PREFIX "${name}_pg/"
+                PROPERTIES ENVIRONMENT "MAVU_TEST_BACKEND=postgres" SKIP_REGULAR_EXPRESSION "MAVU_TEST_PG is not set")
+        endif()
     else()
         if(arg_BOTH_BACKENDS)
             set(both BOTH_BACKENDS)

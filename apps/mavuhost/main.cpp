@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include <QFileInfo>
-
 #include "apps/mavuhost/BatchUiBackend.h"
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostApplication.h"
@@ -119,7 +117,7 @@ int main(int argc, char* argv[]) {
     TQMDataBase database;
     database.SetDataBaseName(QStringLiteral("mavuhost"));
     if (parser.isSet(options.db)) {
-        const QString file = QFileInfo(parser.value(options.db)).absoluteFilePath();
+        const QString file = TQMDataBase::givenFileName(parser.value(options.db));
         qputenv("MAVU_DB", file.toUtf8());
         database.SetFileName(file);
     }

@@ -109,8 +109,11 @@ TQMDataBase* TQMDataBase::find(const QString& name) {
 }
 
 QString TQMDataBase::environmentFileName() {
-    const QString file = qEnvironmentVariable("MAVU_DB");
-    return file.isEmpty() || Database::isServerConnection(file) ? file : QFileInfo(file).absoluteFilePath();
+    return givenFileName(qEnvironmentVariable("MAVU_DB"));
+}
+
+QString TQMDataBase::givenFileName(const QString& given) {
+    return given.isEmpty() ? given : located(given, QDir::current());
 }
 
 QString TQMDataBase::settingFileName() {

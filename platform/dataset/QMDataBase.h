@@ -45,9 +45,11 @@ public:
     static TQMDataBase* find(const QString& name);
     /// The file the setting names (see the class comment).
     static QString settingFileName();
-    /// MAVU_DB as an absolute path, a relative one taken from the current directory (a server's connection string
-    /// as it stands); empty when unset.
+    /// MAVU_DB as givenFileName gives it; empty when unset.
     static QString environmentFileName();
+    /// A database named on a command line or in MAVU_DB: a file's absolute path, a relative one taken from the
+    /// current directory; a server's connection string as it stands.
+    static QString givenFileName(const QString& given);
 
     /// Test hook: while `text` is not empty, every connect and every Open/ExecSQL of a query
     /// fails with SqlError(text).

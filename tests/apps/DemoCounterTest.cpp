@@ -26,8 +26,7 @@ class DemoCounterTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
+        m_demoFile = makeDemoDatabase();
         qputenv("MAVU_DB", m_demoFile.toUtf8());
         // The host's folder, with the demo's dealdesk.ini beside it.
         mavu::Settings::setHostExecutablePath(QStringLiteral(MAVUHOST_PATH));

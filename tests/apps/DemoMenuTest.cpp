@@ -29,9 +29,11 @@ class DemoTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        const QString file = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(file, {QStringLiteral("base"), QStringLiteral("demo")});
-        m_demo.emplace(file);
+        m_demo.emplace(makeDemoDatabase());
+    }
+    void TearDown() override {
+        m_demo.reset();
+        HostFixture::TearDown();
     }
 
     mavu::sql::Database& demo() { return *m_demo; }
@@ -171,7 +173,7 @@ class DemoFlowStepTest : public DemoTest, public testing::WithParamInterface<Men
 
 /// Run from its menu, a step of the real module reports no flow-library failure, only how it ended.
 TEST_P(DemoFlowStepTest, ShowsItsOutcomeAndNoLibraryError) {
-    qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
+    qputenv("MAVU_DB", m_demoDatabase->location().toUtf8());
     mavu::host::ScriptedUiBackend ui;
     mavu::host::UiDriver::setBackend(&ui);
     mavuhost::ModuleLibrary module;
@@ -207,7 +209,7 @@ TEST_F(DemoTest, RightsOfMenusOfOtherLibrariesAreHeldOutsideTheMenu) {
 /// The security holdings window opens from its menu on the operation page and renders its hidden position page
 /// with the demo positions of a known market and the gold contract of the review page.
 TEST_F(DemoTest, TheSecurityHoldingsWindowListsTheDemoPositions) {
-    qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
+    qputenv("MAVU_DB", m_demoDatabase->location().toUtf8());
     mavu::host::ScriptedUiBackend ui;
     mavu::host::UiDriver::setBackend(&ui);
     mavuhost::ModuleLibrary module;
@@ -319,7 +321,7 @@ const char* const kDemoEditDialogs[] = {
 /// Every list of the demo's windows: its first row, opened in its edit dialog and saved unchanged by the
 /// administrator, is saved without a refusal.
 TEST_F(DemoTest, EveryListsFirstRowSavesUnchangedInItsEditDialog) {
-    qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
+    qputenv("MAVU_DB", m_demoDatabase->location().toUtf8());
     PressOkBackend ui;
     mavu::host::UiDriver::setBackend(&ui);
     mavuhost::ModuleLibrary module;

@@ -9,19 +9,21 @@
 #include "platform/base/PasswordHash.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"
-#include "tests/support/SchemaDatabase.h"
 
-void HostFixture::createDatabase(const QString& path, const QStringList& seeds) {
-    QStringList scripts;
-    for (const QString& seed : seeds)
-        scripts << testsupport::schemaFile(QStringLiteral("seed/%1.sql").arg(seed));
-    testsupport::copySchemaDatabase(path, scripts);
+QString HostFixture::makeDemoDatabase() {
+    m_demoDatabase = std::make_unique<testsupport::TestDatabase>(
+        m_dir.filePath(QStringLiteral("demo.db")),
+        QStringList{testsupport::schemaFile(QStringLiteral("seed/base.sql")),
+                    testsupport::schemaFile(QStringLiteral("seed/demo.sql"))});
+    return m_demoDatabase->location();
 }
 
 void HostFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    m_file = m_dir.filePath(QStringLiteral("host.db"));
-    createDatabase(m_file, {QStringLiteral("base")});
+    m_hostDatabase = std::make_unique<testsupport::TestDatabase>(
+        m_dir.filePath(QStringLiteral("host.db")),
+        QStringList{testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
+    m_file = m_hostDatabase->location();
     m_database = std::make_unique<TQMDataBase>();
     m_database->SetDataBaseName(QStringLiteral("mavuhost-test"));
     m_database->SetFileName(m_file);
@@ -77,6 +79,8 @@ void HostFixture::SetUp() {
 
 void HostFixture::TearDown() {
     m_database.reset();
+    m_demoDatabase.reset();
+    m_hostDatabase.reset();
     mavu::Session::clear();
 }
 
@@ -95,8 +99,7 @@ bool HostFixture::locate(TDBGridEh& grid, const QList<std::pair<const char*, QSt
 
 void DemoHostFixture::SetUp() {
     HostFixture::SetUp();
-    m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-    createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
+    m_demoFile = makeDemoDatabase();
     qputenv("MAVU_DB", m_demoFile.toUtf8());
     mavu::host::UiDriver::setBackend(&m_ui);
 }

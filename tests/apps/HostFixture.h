@@ -11,13 +11,15 @@
 
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
+#include "tests/support/SchemaDatabase.h"
 
 class TDBGridEh;
 
 /// The password of the fixture's operators.
 inline constexpr const char* kFixturePassword = "s3cret-口令";
 
-/// A new database file made from the schema, with the base seed, and a component on it.
+/// A new database made from the schema, with the base seed (a file on SQLite, a clone on the server), and a
+/// component on it.
 /// Operators and rights of the fixture (menus 1, 11, 12, 2, 21, 22, 23 and a separator; the hash of
 /// kFixturePassword on operators 1, 2, 3 and 4):
 /// - 1 "管理员": administrator, no rights rows;
@@ -29,18 +31,20 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Creates a database file from the schema and the named seeds ("base", "demo").
-    static void createDatabase(const QString& path, const QStringList& seeds);
+    /// Makes the fixture's demo database (the base and demo seeds) and gives where it is: MAVU_DB, a host's --db.
+    QString makeDemoDatabase();
     mavu::sql::Database& db() { return m_database->database(); }
     /// Makes the record of the grid's dataset whose fields hold the values the current one; false when none does.
     static bool locate(TDBGridEh& grid, const QList<std::pair<const char*, QString>>& values);
 
     QTemporaryDir m_dir;
-    QString m_file;
+    std::unique_ptr<testsupport::TestDatabase> m_hostDatabase;
+    std::unique_ptr<testsupport::TestDatabase> m_demoDatabase;
+    QString m_file; ///< where the host's database is: its file, or its connection string on the server
     std::unique_ptr<TQMDataBase> m_database;
 };
 
-/// A demo database file (base and demo seeds) named by MAVU_DB, with the scripted UI driver answering.
+/// A demo database (base and demo seeds) named by MAVU_DB, with the scripted UI driver answering.
 class DemoHostFixture : public HostFixture {
 protected:
     void SetUp() override;

@@ -312,9 +312,7 @@ struct DemoOperatorCase : testsupport::LabelledCase {
 class DemoLoginTest : public HostFixture, public testing::WithParamInterface<DemoOperatorCase> {};
 
 TEST_P(DemoLoginTest, EveryDemoOperatorLogsInWithTheDemoPassword) {
-    const QString file = m_dir.filePath(QStringLiteral("demo.db"));
-    createDatabase(file, {QStringLiteral("base"), QStringLiteral("demo")});
-    mavu::sql::Database demo(file);
+    mavu::sql::Database demo(makeDemoDatabase());
     LoginCheck login(demo, [](milliseconds) {});
     const LoginCheck::Result result = login.attempt(GetParam().operatorNo, QStringLiteral("demo"));
     EXPECT_TRUE(result.accepted) << result.message.toStdString();
