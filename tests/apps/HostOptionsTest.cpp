@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "platform/dataset/QMDataBase.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {
@@ -36,5 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{{"MissingValue"}, {"--db"}, true},
                     CommandLineCase{{"HelpAsADatabaseName"}, {"--db", "--help"}, false}),
     testsupport::byLabel);
+
+/// The database of --db (and MAVU_DB): a file's path from the current directory, a server's connection string as
+/// the host was given it.
+TEST(HostDatabaseOption, AFileIsTakenFromTheCurrentDirectoryAndAConnectionStringStandsAsGiven) {
+    EXPECT_EQ(TQMDataBase::givenFileName(QStringLiteral("var/demo.db")),
+              QDir::current().absoluteFilePath(QStringLiteral("var/demo.db")));
+    EXPECT_EQ(TQMDataBase::givenFileName(QStringLiteral("/srv/mavu.db")), QStringLiteral("/srv/mavu.db"));
+    for (const char* connection : {"service=mavu", "host=db1 dbname=mavu user=mavu_app", "dbname=mavu"})
+        EXPECT_EQ(TQMDataBase::givenFileName(QString::fromLatin1(connection)), QString::fromLatin1(connection));
+    EXPECT_EQ(TQMDataBase::givenFileName(QString()), QString());
+}
 
 } // namespace
