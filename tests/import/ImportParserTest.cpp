@@ -184,7 +184,8 @@ TEST_F(ImportParserTest, ARowOfBytesNeitherUtf8NorGbkIsRefusedAndNamed) {
     bytes += "C\x81,3\n";
     ASSERT_TRUE(testsupport::writeFile(m_dir.filePath(QStringLiteral("values.csv")), bytes));
     EXPECT_TRUE(m_parser->Execute());
-    EXPECT_EQ(scalar(QStringLiteral("select group_concat(vc_code) from ttestimport")), QStringLiteral("A,证券"));
+    EXPECT_EQ(rows(QStringLiteral("select vc_code from ttestimport order by vc_code")),
+              (QStringList{QStringLiteral("A"), QStringLiteral("证券")}));
     const QString log = m_parser->ProgressForm().LogLines().join(u'\n');
     EXPECT_TRUE(log.contains(
         QStringLiteral("第 4 行数据有误：第1列 [ C\uFFFD ] --- 第4行第1列的文字既不是UTF-8也不是GBK编码!")))
