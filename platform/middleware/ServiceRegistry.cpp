@@ -6,6 +6,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
 #include "platform/dataset/QMDataBase.h"
+#include "platform/sql/Dialect.h"
 #include "platform/sql/TransactionGuard.h"
 
 ServiceRegistry& ServiceRegistry::instance() {
@@ -54,6 +55,21 @@ int ServiceRegistry::call(const QString& server, const QString& service, const Q
     return dispatch(entry, service, request, reply);
 }
 
+namespace {
+
+/// The server's advisory lock that every booking call holds until its transaction ends.
+constexpr const char* kBookingLock = "SELECT pg_advisory_xact_lock(7123001)";
+
+/// A booking checks what it books against the stored figures, so the bookings of every host run one at a time,
+/// as on one middleware server: the calls of this process by its mutex, those of other hosts by the server's lock.
+/// The embedded file already lets one writer at a time begin (BEGIN IMMEDIATE).
+void waitForOtherHostsBookings(mavu::sql::Database& db) {
+    if (db.dialect() == mavu::sql::Dialect::Postgres)
+        db.executeNative(kBookingLock);
+}
+
+} // namespace
+
 int ServiceRegistry::dispatch(const Entry& entry, const QString& service, const QString& request, QString& reply) {
     std::lock_guard serial(m_callMutex);
     try {
@@ -71,8 +87,10 @@ int ServiceRegistry::dispatch(const Entry& entry, const QString& service, const 
         TqmPackage out;
         ServiceContext context{service, db, mavu::Session::operatorNo(), in, out};
         std::optional<mavu::sql::TransactionGuard> transaction;
-        if (!entry.readOnly)
+        if (!entry.readOnly) {
             transaction.emplace(db);
+            waitForOtherHostsBookings(db);
+        }
         const int result = entry.handler(context);
         if (transaction && result < 0)
             transaction->rollback();

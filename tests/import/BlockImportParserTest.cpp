@@ -14,6 +14,7 @@
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
 #include "tests/common/MessagingFixture.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -85,7 +86,8 @@ class BlockImportParserTest : public MessagingFixture {
 protected:
     void SetUp() override {
         MessagingFixture::SetUp();
-        execute(QStringLiteral("create table ttestimport (vc_code varchar2(8) primary key, en_value number(10,2))"));
+        testsupport::createTables(database(),
+                                  "create table ttestimport (vc_code varchar2(8) primary key, en_value number(10,2))");
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) "
                                "values ('9', '#', '%1')")
                     .arg(sourceFile()));
@@ -210,7 +212,7 @@ TEST_F(BlockImportParserTest, RowsGoInBlocksAndAFailedBlockLosesOnlyItsRows) {
 }
 
 TEST_F(BlockImportParserTest, ATableSourceIsReadByColumnName) {
-    execute(QStringLiteral("create table tifvalues (vc_code varchar2(8), en_value number(10,2))"));
+    testsupport::createTables(database(), "create table tifvalues (vc_code varchar2(8), en_value number(10,2))");
     execute(QStringLiteral("insert into tifvalues values ('X', 2.5)"));
     execute(QStringLiteral("insert into tifvalues values ('Y', 4)"));
     execute(QStringLiteral("update tinterfacepath set vc_path = 'ORACLE@tifvalues' where c_interface_subtype = '#'"));

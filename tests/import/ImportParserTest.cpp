@@ -19,6 +19,7 @@
 #include "platform/sql/Database.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -114,7 +115,7 @@ protected:
     }
     void SetUp() override {
         MessagingFixture::SetUp();
-        execute(QStringLiteral("create table ttestimport (vc_code varchar2(8), en_value number(10,2))"));
+        testsupport::createTables(database(), "create table ttestimport (vc_code varchar2(8), en_value number(10,2))");
         const QString file = m_dir.filePath(QStringLiteral("values.csv"));
         ASSERT_TRUE(testsupport::writeFile(file, "code,value\nA,1.5\nB,x\nC,3\n"));
         // The base seed holds the path of subtype "T" (the index-provider valuations): the test's replaces it.
@@ -183,7 +184,8 @@ TEST_F(ImportParserTest, ARowOfBytesNeitherUtf8NorGbkIsRefusedAndNamed) {
     bytes += "C\x81,3\n";
     ASSERT_TRUE(testsupport::writeFile(m_dir.filePath(QStringLiteral("values.csv")), bytes));
     EXPECT_TRUE(m_parser->Execute());
-    EXPECT_EQ(scalar(QStringLiteral("select group_concat(vc_code) from ttestimport")), QStringLiteral("A,证券"));
+    EXPECT_EQ(rows(QStringLiteral("select vc_code from ttestimport order by vc_code")),
+              (QStringList{QStringLiteral("A"), QStringLiteral("证券")}));
     const QString log = m_parser->ProgressForm().LogLines().join(u'\n');
     EXPECT_TRUE(log.contains(
         QStringLiteral("第 4 行数据有误：第1列 [ C\uFFFD ] --- 第4行第1列的文字既不是UTF-8也不是GBK编码!")))
@@ -237,7 +239,7 @@ TEST_F(ImportParserTest, MissingFileIsLoggedAndNothingIsImported) {
 }
 
 TEST_F(ImportParserTest, ADatabaseSourceImportsTheRowsOfItsTable) {
-    execute(QStringLiteral("create table tifbondval (vc_code varchar2(8), en_value number(10,2))"));
+    testsupport::createTables(database(), "create table tifbondval (vc_code varchar2(8), en_value number(10,2))");
     execute(QStringLiteral("insert into tifbondval values ('X', 2.5)"));
     execute(QStringLiteral("insert into tifbondval values ('Y', 4)"));
     execute(QStringLiteral("update tinterfacepath set vc_path = 'oracle@TIFBONDVAL' where c_interface_subtype = 'T'"));

@@ -6,6 +6,7 @@
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "tests/common/CommonFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(ImportSourceTest, ATemplateResolvesForEachBusinessDate) {
 TEST_F(ImportSourceTest, ADatabaseSourceNamesATableOfTheDatabaseOrIsRefused) {
     setInterface("B", QStringLiteral("Oracle@TIFBONDVAL"));
     setInterface("C", QStringLiteral("ORACLE@tifbondval; drop table tsysteminfo"));
-    execute(QStringLiteral("create table tifbondval (vc_code varchar2(8))"));
+    testsupport::createTables(database(), "create table tifbondval (vc_code varchar2(8))");
     TImportSource table(QStringLiteral("B"), QStringLiteral("9"));
     table.LoadPath();
     EXPECT_EQ(resolve(table, "20240108"), QStringLiteral("TIFBONDVAL"));

@@ -7,6 +7,7 @@
 #include "platform/dataset/QMDataBase.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class ImportStatementTest : public CommonFixture {
 protected:
     void SetUp() override {
         CommonFixture::SetUp();
-        execute(QStringLiteral("create table ttestimport (vc_code varchar2(8), en_value number(10,2))"));
+        testsupport::createTables(database(), "create table ttestimport (vc_code varchar2(8), en_value number(10,2))");
     }
 };
 

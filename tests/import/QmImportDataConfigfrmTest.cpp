@@ -17,6 +17,7 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QmImportDataConfigfrmTest, DatabaseSourceShowsTheTableGreyAndDisabled) {
     setInterface("B", QStringLiteral("oracle@TIFBONDVAL"));
-    execute(QStringLiteral("create table tifbondval (vc_code varchar2(8))"));
+    testsupport::createTables(database(), "create table tifbondval (vc_code varchar2(8))");
     const auto form = dialog("B");
     form->show();
 

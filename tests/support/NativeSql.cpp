@@ -155,4 +155,11 @@ void copyEmptyTable(mavu::sql::Database& database, const std::string& table, con
     runNative(database, onSqlite(database) ? sqlite::copyingEmpty(table, copy) : postgres::copyingEmpty(table, copy));
 }
 
+void setSequenceNext(mavu::sql::Database& database, const std::string& sequence, std::int64_t next) {
+    const std::string value = std::to_string(next);
+    runNative(database, onSqlite(database)
+                            ? "update mavu_sequences set next_value = " + value + " where name = " + literal(sequence)
+                            : "select setval(" + literal(sequence) + ", " + value + ", false)");
+}
+
 } // namespace testsupport

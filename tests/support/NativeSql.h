@@ -56,5 +56,8 @@ void dropTable(mavu::sql::Database& database, const std::string& table);
 void addTextColumn(mavu::sql::Database& database, const std::string& table, const std::string& column);
 /// Makes `copy` a new, empty table with the columns of `table`.
 void copyEmptyTable(mavu::sql::Database& database, const std::string& table, const std::string& copy);
+/// Makes `next` the value the sequence's next draw gives: a row of the embedded backend's sequence table, the
+/// server's own sequence.
+void setSequenceNext(mavu::sql::Database& database, const std::string& sequence, std::int64_t next);
 
 } // namespace testsupport

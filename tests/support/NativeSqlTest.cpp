@@ -1,5 +1,6 @@
 // The backend's own texts behind the test helpers: which writes a refusal refuses, and with what message; a
-// refusal lifted, writes skipped, tables dropped, widened and copied; on either backend.
+// refusal lifted, writes skipped, tables dropped, widened and copied, a sequence's next value set; on either
+// backend.
 #include "tests/support/NativeSql.h"
 
 #include <memory>
@@ -130,6 +131,14 @@ TEST_F(NativeSqlTest, TablesAreDroppedWidenedAndCopiedEmpty) {
     testsupport::dropTable(*m_db, "tnative");
     EXPECT_THROW(m_db->query("select l_id from tnative"), mavu::sql::SqlError);
     EXPECT_THROW(testsupport::dropTable(*m_db, "tnative"), std::runtime_error);
+}
+
+TEST_F(NativeSqlTest, ASequenceDrawsOnFromTheNextValueSet) {
+    testsupport::createTables(*m_db, "create sequence seqnative start with 5 increment by 1 nocache;");
+    EXPECT_EQ(rows("select seqnative.nextval from dual"), std::vector<std::string>{"5"});
+    testsupport::setSequenceNext(*m_db, "seqnative", 100);
+    EXPECT_EQ(rows("select seqnative.nextval from dual"), std::vector<std::string>{"100"});
+    EXPECT_EQ(rows("select seqnative.nextval from dual"), std::vector<std::string>{"101"});
 }
 
 } // namespace

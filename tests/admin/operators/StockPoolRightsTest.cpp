@@ -109,9 +109,13 @@ TEST_F(StockPoolRightsTest, TheSaveWritesOneRowPerPoolWithTickedLeavesAndLogsThe
 }
 
 TEST_F(StockPoolRightsTest, TheExportListsTheOperatorsPoolRights) {
-    EXPECT_EQ(rows(StockPoolExportSelect(15, 0, QStringLiteral(" and (o.c_operator_status<>'3') "))),
-              (QStringList{QStringLiteral("15|一号池|查询"), QStringLiteral("15|公司池|增删改"),
-                           QStringLiteral("15|公司池|查询")}));
+    // The export orders by operator and pool only: the two rights of pool 101 may come in either order.
+    const QStringList exported = rows(StockPoolExportSelect(15, 0, QStringLiteral(" and (o.c_operator_status<>'3') ")));
+    ASSERT_EQ(exported.size(), 3) << exported.join(u'\n').toStdString();
+    EXPECT_EQ(exported.front(), QStringLiteral("15|一号池|查询"));
+    QStringList companyPool = exported.mid(1);
+    companyPool.sort();
+    EXPECT_EQ(companyPool, (QStringList{QStringLiteral("15|公司池|增删改"), QStringLiteral("15|公司池|查询")}));
     EXPECT_TRUE(rows(StockPoolExportSelect(151, 3, QString())).isEmpty());
 }
 

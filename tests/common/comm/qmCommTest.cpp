@@ -1,4 +1,8 @@
 #include <functional>
+#include <limits>
+#include <map>
+#include <span>
+#include <string>
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -6,9 +10,11 @@
 #include "common/comm/FormatSettings.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/host/HostInterface.h"
+#include "platform/sql/SqlError.h"
 #include "tests/common/CommonFixture.h"
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 using mavu::host::HostLog;
 namespace MbResult = mavu::host::MbResult;
@@ -226,43 +232,62 @@ protected:
         SetSQLRetryPause({});
         CommonFixture::TearDown();
     }
+
+    static constexpr int kAlways = std::numeric_limits<int>::max();
+    /// A database function `name()` whose first `failures` calls fail as the middleware's initialisation does, with
+    /// `reason`; the later ones give `value`. On the server it counts its calls in a sequence, whose draws outlive
+    /// the failed statements.
+    void addFailingFunction(const std::string& name, int failures, const QString& reason, int value = 0) {
+        const QString failure = QStringLiteral("初始化TUXEDO失败: ") + reason;
+        if (database().dialect() == mavu::sql::Dialect::Sqlite) {
+            database().registerFunction(
+                name, 0,
+                [this, name, failures, failure, value](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
+                    if (++m_calls[name] <= failures) {
+                        throw mavu::sql::SqlError(failure);
+                    }
+                    return mavu::sql::Value::integer(value);
+                });
+            return;
+        }
+        testsupport::runNative(database(), "create sequence mavu." + name + "_calls; create function mavu." + name +
+                                               "() returns numeric language plpgsql as $f$ begin if nextval('mavu." +
+                                               name + "_calls') <= " + std::to_string(failures) +
+                                               " then raise exception using message = '" + failure.toStdString() +
+                                               "'; end if; return " + std::to_string(value) + "; end $f$");
+    }
+    /// How often the function of addFailingFunction was called.
+    int calls(const std::string& name) {
+        if (database().dialect() == mavu::sql::Dialect::Sqlite) {
+            return m_calls[name];
+        }
+        mavu::sql::NativeStatement count = database().prepareNative(
+            "select case when is_called then last_value else 0 end from mavu." + name + "_calls");
+        return count.step() ? int(count.integer(0)) : -1;
+    }
+
     std::vector<int> m_pauses;
+    std::map<std::string, int> m_calls; ///< on SQLite, the calls of each failing function
 };
 
 TEST_F(RetryTest, InitialisationFailureIsTriedTwentyOneTimes) {
-    int calls = 0;
-    database().registerFunction("sf_unreachable", 0,
-                                [&calls](mavu::sql::Database&, std::span<const mavu::sql::Value>) -> mavu::sql::Value {
-                                    ++calls;
-                                    throw mavu::sql::SqlError(QStringLiteral("初始化TUXEDO失败: no server"));
-                                });
+    addFailingFunction("sf_unreachable", kAlways, QStringLiteral("no server"));
     EXPECT_THROW(ExecuteSQLNoLock(QStringLiteral("select sf_unreachable() from dual"), 20, 0, 0), MavuError);
-    EXPECT_EQ(calls, 21);
+    EXPECT_EQ(calls("sf_unreachable"), 21);
     EXPECT_EQ(m_pauses, std::vector<int>(20, 50));
 }
 
 TEST_F(RetryTest, InitialisationFailureThatClearsGivesTheValue) {
-    int calls = 0;
-    database().registerFunction("sf_flaky", 0, [&calls](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
-        if (++calls < 4) {
-            throw mavu::sql::SqlError(QStringLiteral("初始化TUXEDO失败: busy"));
-        }
-        return mavu::sql::Value::integer(7);
-    });
+    addFailingFunction("sf_flaky", 3, QStringLiteral("busy"), 7);
     EXPECT_EQ(ExecuteSQLNoLock(QStringLiteral("select sf_flaky() l_value from dual"), 20, 0, 0).toInt(), 7);
-    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(calls("sf_flaky"), 4);
     EXPECT_EQ(m_pauses.size(), 3u);
 }
 
 TEST_F(RetryTest, NoRetryLeftIsNotRepeated) {
-    int calls = 0;
-    database().registerFunction("sf_broken", 0,
-                                [&calls](mavu::sql::Database&, std::span<const mavu::sql::Value>) -> mavu::sql::Value {
-                                    ++calls;
-                                    throw mavu::sql::SqlError(QStringLiteral("初始化TUXEDO失败: no server"));
-                                });
+    addFailingFunction("sf_broken", kAlways, QStringLiteral("no server"));
     EXPECT_THROW(ExecuteSQLNoLock(QStringLiteral("select sf_broken() from dual"), 0, 0, 0), MavuError);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls("sf_broken"), 1);
 }
 
 TEST_F(RetryTest, ConnectFailureReachesTheCallerWithItsText) {

@@ -1,14 +1,12 @@
 #include "common/reference/DepositRatio.h"
 
-#include <span>
-
 #include <gtest/gtest.h>
 
 #include "platform/base/MavuError.h"
-#include "platform/sql/SqlError.h"
 #include "tests/common/BaseDataFixture.h"
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -236,11 +234,8 @@ TEST_F(DepositRatioFixture, ABlockFailingHalfwayLeavesTheTableAsItWas) {
                           QStringLiteral("CN"), 0);
     run(QStringLiteral("update tfuturedepositratio set en_ratio = 0.5 where vc_inter_code = 'IF2603ZJ'"));
     const QString before = table();
-    // The block's delete runs; its insert, which reads the business date, fails.
-    database().registerFunction("sf_init_date", 0,
-                                [](mavu::sql::Database&, std::span<const mavu::sql::Value>) -> mavu::sql::Value {
-                                    throw mavu::sql::SqlError(QStringLiteral("disk full"));
-                                });
+    // The block's delete runs; its insert fails.
+    testsupport::refuse(database(), {"tfuturedepositratio", testsupport::Write::Insert, {}, {}, "disk full"});
     try {
         SetBrokerDepositratio(msg, QStringLiteral("1"), QStringLiteral("B1"), QString(), QStringLiteral("-1"),
                               QStringLiteral("CN"), 0);

@@ -11,6 +11,7 @@
 #include "tests/common/CommonFixture.h"
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class QMADOQueryTest : public CommonFixture {
 protected:
     void SetUp() override {
         CommonFixture::SetUp();
-        database().executeScript("create table tadorows (l_id number(10), vc_code varchar2(8));");
+        testsupport::createTables(database(), "create table tadorows (l_id number(10), vc_code varchar2(8));");
         for (int id = 1; id <= 3; ++id) {
             execute(QStringLiteral("insert into tadorows values (%1, 'c%1')").arg(id));
         }

@@ -16,6 +16,7 @@
 #include "tests/common/CommonFixture.h"
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ class SysPublicKeyFieldsTest : public CommonFixture {
 protected:
     void SetUp() override {
         CommonFixture::SetUp();
-        database().executeScript("create table tkeyrows (l_id number(10), vc_code varchar2(8));");
+        testsupport::createTables(database(), "create table tkeyrows (l_id number(10), vc_code varchar2(8));");
         execute(QStringLiteral("insert into tkeyrows values (1, 'a')"));
         execute(QStringLiteral("insert into tkeyrows values (2, 'b')"));
         execute(QStringLiteral("insert into tkeyrows values (3, 'c')"));

@@ -15,6 +15,7 @@
 #include "tests/common/CommonFixture.h"
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ protected:
     void SetUp() override {
         CommonFixture::SetUp();
         SetSQLRetryPause([this](int ms) { m_pauses.push_back(ms); });
-        database().executeScript("create table ttestrows (l_id number(10), vc_name varchar2(32), d_day date);");
+        testsupport::createTables(database(),
+                                  "create table ttestrows (l_id number(10), vc_name varchar2(32), d_day date);");
         for (int id = 1; id <= 3; ++id) {
             execute(QStringLiteral("insert into ttestrows values (%1, 'row %1', sysdate)").arg(id));
         }

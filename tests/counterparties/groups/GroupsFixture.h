@@ -5,8 +5,9 @@
 #include <QFile>
 
 #include "tests/common/MessagingFixture.h"
+#include "tests/support/NativeSql.h"
 
-/// The rows of groups/data/groups.sql, with operator 1001 logged in.
+/// The rows of groups/data/groups.sql, new ids from 100, with operator 1001 logged in.
 class GroupsFixture : public MessagingFixture {
 protected:
     void SetUp() override {
@@ -14,6 +15,7 @@ protected:
         QFile file(QStringLiteral(MAVU_GROUPS_DATA_DIR "/groups.sql"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         database().executeScript(file.readAll().toStdString());
+        testsupport::setSequenceNext(database(), "seqgeneral", 100); // new ids start above the groups'
         login(1001);
     }
 };

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include "platform/middleware/CashAvailability.h"
@@ -15,10 +14,9 @@
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockServices.h"
 #include "tests/common/CommonFixture.h"
+#include "tests/platform/middleware/ServiceCalls.h"
 
 namespace {
-
-using Fields = std::vector<std::pair<const char*, QString>>;
 
 /// One service call of a sequence: who sends it, to which service, and the refusal it meets (none: it succeeds).
 struct Call {
@@ -27,50 +25,6 @@ struct Call {
     Fields fields;
     QString refusal;
 };
-
-Fields with(Fields base, const Fields& more) {
-    for (const auto& [name, value] : more) {
-        bool replaced = false;
-        for (auto& field : base) {
-            if (qstrcmp(field.first, name) == 0) {
-                field.second = value;
-                replaced = true;
-            }
-        }
-        if (!replaced) {
-            base.emplace_back(name, value);
-        }
-    }
-    return base;
-}
-
-/// A cash entry of fund 1 in CNY on 20261224.
-Fields cash(const char* code, int asset, const QString& amount) {
-    return {{"l_busin_no", "0"},
-            {"l_batch_no", "0"},
-            {"c_check_flag", "2"},
-            {"vc_busin_opflag", QString::fromLatin1(code)},
-            {"l_date", "20261224"},
-            {"l_fund_id", "1"},
-            {"l_asset_id", QString::number(asset)},
-            {"l_operate_enable_date", "20261224"},
-            {"l_operate_disable_date", "99991231"},
-            {"en_occur_balance", amount},
-            {"vc_currency_no", "CNY"},
-            {"vc_memo", "录入"}};
-}
-
-/// A transfer of one leg (107), or of l_Count as given.
-Fields transfer(int from, int to, const QString& amount, const QString& enable = QStringLiteral("20261224")) {
-    return {{"c_check_flag", "2"},
-            {"vc_busin_opflag", "107"},
-            {"l_date", "20261224"},
-            {"l_operate_enable_date", enable},
-            {"vc_currency_no", "CNY"},
-            {"l_Count", "1"},
-            {"vc_exchange_string", QStringLiteral("0|%1|%2|%3|").arg(from).arg(to).arg(amount)},
-            {"vc_memo", "划转"}};
-}
 
 /// A forward transfer that leaves the T+0 available as it is.
 Fields forwardTransfer(int from, int to, const QString& amount) {
@@ -126,14 +80,6 @@ Fields stockMove(const QString& amount, const char* target = "112") {
     return with(stock("207", amount), {{"l_target_fund", "1"}, {"l_target_combi", QString::fromLatin1(target)}});
 }
 
-/// A review of the stored cash row (or batch) by flag.
-Fields cashReview(const QString& businNo, const char* flag) {
-    return {{"l_busin_no", businNo},
-            {"c_check_flag", QString::fromLatin1(flag)},
-            {"vc_memo", "录入.同意"},
-            {"vc_check_memo", "同意"}};
-}
-
 Fields stockReview(const QString& businNo, int reviewer) {
     return {{"l_busin_no", businNo},
             {"c_check_flag", "3"},
@@ -176,9 +122,7 @@ protected:
         CommonFixture::SetUp();
         if (IsSkipped())
             return;
-        QFile script(QStringLiteral(MAVU_MIDDLEWARE_DATA_DIR "/services.sql"));
-        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-        database().executeScript(script.readAll().toStdString());
+        loadServiceRows(database());
         registerCashServices();
         registerMoveAssetServices();
         registerMoveEnableCashServices();
@@ -200,13 +144,15 @@ protected:
     /// the refusal's text.
     QString send(const Call& call) {
         login(call.operatorNo);
-        TqmPackage packet;
-        for (const auto& [name, value] : call.fields) {
-            packet.Add(QString::fromLatin1(name), value == kLatest ? latestBusinNo() : value);
+        Fields fields = call.fields;
+        for (auto& field : fields) {
+            if (field.second == kLatest) {
+                field.second = latestBusinNo();
+            }
         }
         QString reply;
         const int result =
-            ServiceRegistry::instance().call(QString(), QString::fromLatin1(call.service), packet.GetText(), reply);
+            ServiceRegistry::instance().call(QString(), QString::fromLatin1(call.service), packetOf(fields), reply);
         if (call.refusal.isEmpty()) {
             EXPECT_GE(result, 0) << call.service << ": " << reply.toStdString();
         } else {

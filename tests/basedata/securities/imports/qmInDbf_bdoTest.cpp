@@ -27,8 +27,9 @@ protected:
         CommonFixture::SetUp();
         mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Custom"), QStringLiteral("DBFSQLImport"),
                               QString::fromLatin1(GetParam().setting));
-        database().executeScript("create table tloadcheck (vc_name varchar2(40), by1 varchar2(10), l_amount "
-                                 "number(10), d_day date);");
+        testsupport::createTables(database(),
+                                  "create table tloadcheck (vc_name varchar2(40), by1 varchar2(10), l_amount "
+                                  "number(10), d_day date);");
         registerDbfLoadServices(BulkLoadTables() << QStringLiteral("tloadcheck"));
     }
     void TearDown() override {

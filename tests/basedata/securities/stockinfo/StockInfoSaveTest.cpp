@@ -3,7 +3,6 @@
 #include "basedata/securities/stockinfo/StockInfoEdit.h"
 
 #include <memory>
-#include <span>
 
 #include <QDate>
 #include <QDateTime>
@@ -99,15 +98,17 @@ protected:
         frame->btnAdd->click();
     }
 
-    /// 1001 adds BP in market c (London, no review) through the frame; the new internal code.
-    QString addForeignStock() {
+    /// 1001 adds BP in market c (London, no review) through the frame; the new internal code. `whileOpen` runs
+    /// once the dialog has taken its date.
+    QString addForeignStock(const char* whileOpen = "") {
         database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
         run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, c_default_price) "
             "values ('c', '1', '英股', '1', '1');"
             "insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag, c_ismain_currency, "
             "vc_main_currency) values ('GBP', '英镑', '1', '1', 'GBP');");
         TStockInfoSetFrameForm* frame = open();
-        m_ui.pushDialog([](QDialog& dialog) {
+        m_ui.pushDialog([this, whileOpen](QDialog& dialog) {
+            run(whileOpen);
             auto& form = static_cast<TStockInfoEditForm&>(dialog);
             form.fmMarket1->SetValue(QStringLiteral("c"));
             form.fmMarket1->change();
@@ -158,14 +159,11 @@ TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow
 }
 
 TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
-    // A start further back than the calendar's trading day before the business date, so that the back-fill runs
-    // over several days.
-    database().registerFunction("sf_get_tradedate", 4, [](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
-        return mavu::sql::Value::integer(20261221);
-    });
+    // The system's business date moves back to the 22nd while the dialog keeps the 24th: the back-fill starts at the
+    // trading day before the 22nd and runs over several days.
     run("insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261222, 'OLD00001', "
         "'c', 'BP');");
-    const QString interCode = addForeignStock();
+    const QString interCode = addForeignStock("update tsysteminfo set l_init_date = 20261222;");
     ASSERT_FALSE(interCode.isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_report_code = 'BP'")), 20261224);
     // 21 and 23 December; the 22nd already has a history row of the report code.

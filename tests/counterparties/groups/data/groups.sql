@@ -2,8 +2,6 @@
 -- digit of menu 1604, operator 1003 (organisation 3, department 31) reviews with '8', operator 1007 holds '0' and '7'.
 -- Groups 1 and 3 of organisation 0 and 13 of organisation 3 (department 31), 14 of department 32; group 1 holds
 -- rivals 1 and 2; a template lists groups "13,31", another group 14; interbank direction 1 serves the templates.
--- New ids start above the groups'.
-update mavu_sequences set next_value = 100 where name = 'seqgeneral';
 delete from torganizationinfo where l_org_id in (0, 3);
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_shortname, c_status) values (0, '0', '总公司', '1');
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_shortname, c_status) values (3, '3', '三分公司', '1');
