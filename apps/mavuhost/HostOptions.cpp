@@ -6,7 +6,8 @@ namespace mavuhost {
 
 HostOptions::HostOptions()
     : help(parser.addHelpOption()),
-      db(QStringLiteral("db"), QStringLiteral("Database file (default: the setting)."), QStringLiteral("FILE")),
+      db(QStringLiteral("db"), QStringLiteral("Database file, or a server's connection string (default: the setting)."),
+         QStringLiteral("FILE")),
       operatorNo(QStringLiteral("operator"),
                  QStringLiteral("Operator number; the password comes from MAVU_PASSWORD or the dialog."),
                  QStringLiteral("N")),

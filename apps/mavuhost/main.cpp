@@ -1,4 +1,4 @@
-// mavuhost [--db FILE] [--operator N] [--module FILE] [--flow NAME PARAMS | --tour DIR]
+// mavuhost [--db FILE | --db CONNECTION] [--operator N] [--module FILE] [--flow NAME PARAMS | --tour DIR]
 
 #include <memory>
 #include <optional>
