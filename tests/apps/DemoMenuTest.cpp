@@ -206,6 +206,31 @@ TEST_F(DemoTest, RightsOfMenusOfOtherLibrariesAreHeldOutsideTheMenu) {
     EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1, QStringLiteral("6131")));
 }
 
+/// The operation log prints its list whole: its time-stamp column, a text of the log tables seen through the list's
+/// union, is printed as the text it is.
+TEST_F(DemoTest, TheOperationLogPrintsEveryPageOfItsList) {
+    qputenv("MAVU_DB", m_demoDatabase->location().toUtf8());
+    mavu::host::ScriptedUiBackend ui;
+    mavu::host::UiDriver::setBackend(&ui);
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    {
+        mavuhost::MainWindow window(demo(), module);
+        QWidget* form = window.activateMenu(QStringLiteral("3010"));
+        ASSERT_NE(form, nullptr);
+        form->findChild<QAction*>(QStringLiteral("actRefresh"))->trigger();
+        ui.pushPreviewResult(true);
+        for (QToolButton* print : form->findChildren<QToolButton*>(QStringLiteral("btnPreview")))
+            if (print->isVisibleTo(form) && print->isEnabled())
+                print->click();
+        EXPECT_EQ(ui.previews().size(), 1u);
+        EXPECT_TRUE(ui.boxTexts().isEmpty()) << ui.boxTexts().join(u'\n').toStdString();
+    }
+    mavu::host::UiDriver::setBackend(nullptr);
+    qunsetenv("MAVU_DB");
+}
+
 /// The security holdings window opens from its menu on the operation page and renders its hidden position page
 /// with the demo positions of a known market and the gold contract of the review page.
 TEST_F(DemoTest, TheSecurityHoldingsWindowListsTheDemoPositions) {
