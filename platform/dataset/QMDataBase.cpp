@@ -113,7 +113,7 @@ QString TQMDataBase::environmentFileName() {
 }
 
 QString TQMDataBase::givenFileName(const QString& given) {
-    return given.isEmpty() ? given : located(given, QDir::current());
+    return given.isEmpty() || Database::isServerConnection(given) ? given : QFileInfo(given).absoluteFilePath();
 }
 
 QString TQMDataBase::settingFileName() {
