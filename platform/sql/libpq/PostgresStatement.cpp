@@ -348,10 +348,13 @@ std::optional<std::string> PostgresStatement::declaredType(size_t column) const 
     const pg_result* d = description();
     const int c = static_cast<int>(column);
     const unsigned oid = PQftype(d, c);
-    // A table's column has its declared type; an expression that gives a timestamp gives a date.
-    if (PQftable(d, c) == InvalidOid && cellOf(oid) != Cell::Date)
+    // A table's column has its declared type, also through sub-selects and unions, where the server keeps the
+    // column's modifier (an expression's text or number has none); an expression that gives a timestamp gives a
+    // date. As on the embedded database, any other expression is typed by its name or values.
+    const int modifier = PQfmod(d, c);
+    if (PQftable(d, c) == InvalidOid && cellOf(oid) != Cell::Date && modifier < kModifierHeader)
         return std::nullopt;
-    std::string type = oracleTypeOf(oid, PQfmod(d, c));
+    std::string type = oracleTypeOf(oid, modifier);
     return type.empty() ? std::nullopt : std::optional<std::string>(std::move(type));
 }
 
