@@ -348,8 +348,9 @@ std::optional<std::string> PostgresStatement::declaredType(size_t column) const 
     const pg_result* d = description();
     const int c = static_cast<int>(column);
     const unsigned oid = PQftype(d, c);
-    // A table's column has its declared type, also seen through a derived table or a union, where the server keeps
-    // its size as SQLite keeps the declared type; an expression that gives a timestamp gives a date.
+    // A table's column has its declared type, also through sub-selects and unions, where the server keeps the
+    // column's modifier (an expression's text or number has none); an expression that gives a timestamp gives a
+    // date. As on the embedded database, any other expression is typed by its name or values.
     const int modifier = PQfmod(d, c);
     if (PQftable(d, c) == InvalidOid && cellOf(oid) != Cell::Date && modifier < kModifierHeader)
         return std::nullopt;
