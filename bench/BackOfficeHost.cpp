@@ -28,12 +28,12 @@ BackOfficeHost& BackOfficeHost::instance() {
     return *host;
 }
 
-BackOfficeHost::BackOfficeHost() : m_size(FundHouseSize::chosen()) {
-    const QString file = m_dir.filePath(QStringLiteral("fundhouse.db"));
-    makeFundHouse(file, m_size);
-    qputenv("MAVU_DB", file.toUtf8());
+BackOfficeHost::BackOfficeHost()
+    : m_size(FundHouseSize::chosen()), m_store(m_dir.filePath(QStringLiteral("fundhouse.db")), fundHouseScripts()) {
+    growFundHouse(m_store.location(), m_size);
+    qputenv("MAVU_DB", m_store.location().toUtf8());
     m_database.SetDataBaseName(QStringLiteral("mavuhost"));
-    m_database.SetFileName(file);
+    m_database.SetFileName(m_store.location());
     mavu::host::UiDriver::setBackend(&m_ui);
     mavu::tuxws::setLibrary(mavu::tuxws::Library::Present, QStringLiteral("127.0.0.1"));
     if (!m_module.load(mavuhost::ModuleLibrary::locate(QString()))) {

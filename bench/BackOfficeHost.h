@@ -1,8 +1,9 @@
 #pragma once
 
-// The host of the back-office benchmarks: the fund-house database made once per run in a temporary folder (of
-// the size FundHouseSize::chosen gives), the module library loaded and the administrator logged in as the host
-// does, and the host's main window that opens the module's windows.
+// The host of the back-office benchmarks: the fund-house database made once per run (of the size
+// FundHouseSize::chosen gives) in a temporary folder, or on the server with MAVU_TEST_BACKEND=postgres, the module
+// library loaded and the administrator logged in as the host does, and the host's main window that opens the
+// module's windows.
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "bench/RawStatements.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
+#include "tests/support/SchemaDatabase.h"
 
 class TQmDataSet;
 
@@ -39,6 +41,7 @@ private:
 
     FundHouseSize m_size;
     QTemporaryDir m_dir;
+    testsupport::TestDatabase m_store;
     TQMDataBase m_database;
     mavuhost::ModuleLibrary m_module;
     mavu::host::ScriptedUiBackend m_ui;

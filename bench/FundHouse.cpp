@@ -29,6 +29,13 @@ void exec(Database& h, const std::string& sql) {
     }
 }
 
+/// The text of a whole number `expression` with leading zeros to `width` digits, in the backend's dialect.
+std::string padded(Database& h, const std::string& expression, int width) {
+    const std::string w = std::to_string(width);
+    return h.dialect() == mavu::sql::Dialect::Sqlite ? "printf('%0" + w + "d', " + expression + ")"
+                                                     : "lpad(" + expression + "::text, " + w + ", '0')";
+}
+
 /// Inserts into `table` a copy of the row that `templateRow` selects for each i of 1..count, the columns of
 /// `changed` given by their expressions in the backend's dialect over i and the template's columns (s.*).
 void cloneRows(Database& h, const std::string& table, const std::string& templateRow, int count,
@@ -57,7 +64,7 @@ void addFundsUnitsCombis(Database& h, const FundHouseSize& size) {
     cloneRows(
         h, "tfundinfo", "l_fund_id = 1", size.funds,
         {{"l_fund_id", fund},
-         {"vc_fund_code", "'F' || printf('%05d', i)"},
+         {"vc_fund_code", "'F' || " + padded(h, "i", 5)},
          {"vc_fund_name", "'基金' || i"},
          {"vc_fund_caption", "'基金' || i || '号'"},
          {"l_default_asset", std::to_string(kUnitBase + 1) + " + (i - 1) * " + std::to_string(size.unitsPerFund)},
@@ -66,17 +73,17 @@ void addFundsUnitsCombis(Database& h, const FundHouseSize& size) {
     cloneRows(h, "tasset", "l_asset_id = 11", size.units(),
               {{"l_asset_id", std::to_string(kUnitBase) + " + i"},
                {"l_fund_id", unitFund},
-               {"vc_asset_no", "'U' || printf('%06d', i)"},
+               {"vc_asset_no", "'U' || " + padded(h, "i", 6)},
                {"vc_asset_name", "'资产单元' || i"}});
     cloneRows(h, "tcombi", "l_combi_id = 111", size.units(),
               {{"l_combi_id", std::to_string(kCombiBase) + " + i"},
                {"l_fund_id", unitFund},
                {"l_asset_id", std::to_string(kUnitBase) + " + i"},
-               {"vc_combi_no", "'C' || printf('%07d', i)"},
+               {"vc_combi_no", "'C' || " + padded(h, "i", 7)},
                {"vc_combi_name", "'组合' || i"}});
     cloneRows(h, "ttradetypes", "l_serial_id = 711", size.funds,
               {{"l_serial_id", "3000000 + i"},
-               {"vc_trade_no", "'P' || printf('%05d', i)"},
+               {"vc_trade_no", "'P' || " + padded(h, "i", 5)},
                {"vc_trade_name", "'基金股票池' || i"},
                {"l_fund_id", fund}});
 }
@@ -177,11 +184,11 @@ void addFuturesAndPendingSecurities(Database& h, const FundHouseSize& size) {
 void addRivals(Database& h, const FundHouseSize& size) {
     cloneRows(h, "ttraderival", "l_rival_id = 1", size.rivals,
               {{"l_rival_id", "100000 + i"},
-               {"vc_rival_code", "'R' || printf('%06d', i)"},
+               {"vc_rival_code", "'R' || " + padded(h, "i", 6)},
                {"vc_name", "'交易对手' || i"},
                {"vc_all_name", "'交易对手' || i || '股份有限公司'"},
                {"l_bank_id", "900000 + i"},
-               {"vc_bank_account", "'B' || printf('%08d', i)"}});
+               {"vc_bank_account", "'B' || " + padded(h, "i", 8)}});
 }
 
 /// The administrator's rights on the new funds, units and combis; the new operators' on every new fund.
@@ -211,11 +218,9 @@ FundHouseSize FundHouseSize::chosen() {
     return qEnvironmentVariable("MAVU_BENCH_TENTH") == u"1" ? tenth() : full();
 }
 
-void makeFundHouse(const QString& path, const FundHouseSize& size) {
-    testsupport::copySchemaDatabase(path, {testsupport::schemaFile(QStringLiteral("seed/base.sql")),
-                                           testsupport::schemaFile(QStringLiteral("seed/demo.sql"))});
-    Database h(path);
-    exec(h, "begin immediate");
+void growFundHouse(const QString& location, const FundHouseSize& size) {
+    Database h(location);
+    h.begin();
     addFundsUnitsCombis(h, size);
     addCash(h, size);
     addPendingCash(h, size);
@@ -223,8 +228,13 @@ void makeFundHouse(const QString& path, const FundHouseSize& size) {
     addFuturesAndPendingSecurities(h, size);
     addRivals(h, size);
     addOperatorsAndRights(h, size);
-    exec(h, "commit");
+    h.commit();
     exec(h, "analyze");
+}
+
+QStringList fundHouseScripts() {
+    return {testsupport::schemaFile(QStringLiteral("seed/base.sql")),
+            testsupport::schemaFile(QStringLiteral("seed/demo.sql"))};
 }
 
 } // namespace mavu::bench

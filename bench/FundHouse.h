@@ -3,6 +3,7 @@
 // The demo database grown to a fund house's size with plain SQL, for the back-office benchmarks.
 
 #include <QString>
+#include <QStringList>
 
 namespace mavu::bench {
 
@@ -25,10 +26,14 @@ struct FundHouseSize {
     int units() const { return funds * unitsPerFund; }
 };
 
-/// Writes to `path` the demo database (schema, base and demo seeds) with `size` more funds, their asset units,
-/// combis, stock pools, cash rows, security positions, futures details, pending cash and security operations,
-/// trade rivals and operators, in one transaction of set-based inserts. The administrator (operator 1) holds
-/// every right on every new fund, unit and combi; each new operator on every new fund.
-void makeFundHouse(const QString& path, const FundHouseSize& size);
+/// The scripts of the demo database after the schema: the base and demo seeds.
+QStringList fundHouseScripts();
+
+/// Adds to the demo database at `location` (a testsupport::TestDatabase of fundHouseScripts: a file, or a clone on
+/// the server under MAVU_TEST_BACKEND=postgres) `size` more funds, their asset units, combis, stock pools, cash
+/// rows, security positions, futures details, pending cash and security operations, trade rivals and operators,
+/// in one transaction of set-based inserts. The administrator (operator 1) holds every right on every new fund,
+/// unit and combi; each new operator on every new fund.
+void growFundHouse(const QString& location, const FundHouseSize& size);
 
 } // namespace mavu::bench

@@ -5,12 +5,11 @@
 
 namespace mavu::bench {
 
-FundHouseDatabase::FundHouseDatabase() {
-    const QString file = dir.filePath(QStringLiteral("fundhouse.db"));
-    makeFundHouse(file, FundHouseSize::chosen());
-    qputenv("MAVU_DB", file.toUtf8());
+FundHouseDatabase::FundHouseDatabase() : store(dir.filePath(QStringLiteral("fundhouse.db")), fundHouseScripts()) {
+    growFundHouse(store.location(), FundHouseSize::chosen());
+    qputenv("MAVU_DB", store.location().toUtf8());
     database.SetDataBaseName(kMainDatabaseName);
-    database.SetFileName(file);
+    database.SetFileName(store.location());
     mavu::Session::setOperator(1, QStringLiteral("bench"));
 }
 

@@ -38,14 +38,34 @@ CREATE FUNCTION mavu.fail(message text, at anyelement) RETURNS anyelement LANGUA
 AS $$ BEGIN RAISE EXCEPTION USING MESSAGE = message; END $$;
 
 -- A number to 38 significant digits, rounded half away from zero, without trailing zeros; beyond NUMBER's range
--- a numeric overflow.
-CREATE FUNCTION mavu.digits38(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT CASE WHEN x = 0 THEN 0 WHEN abs(x) >= 1e126 THEN mavu.fail('ORA-01426: numeric overflow', x)
-    ELSE trim_scale(round(x, 37 - floor(log(abs(x)))::integer)) END $$;
+-- a numeric overflow. Every product and quotient passes here: the power of ten of the first digit comes from the
+-- double's logarithm, put right where the double rounded across a power of ten (a numeric's own logarithm costs
+-- some 25 µs).
+CREATE FUNCTION mavu.digits38(x numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+    a numeric := abs(x);
+    e integer;
+BEGIN
+    IF x = 0 THEN
+        RETURN 0;
+    END IF;
+    IF a >= 1e126 THEN
+        RAISE EXCEPTION USING MESSAGE = 'ORA-01426: numeric overflow';
+    END IF;
+    e := floor(log(a::float8));
+    IF a < power(10::numeric, e) THEN
+        e := e - 1;
+    ELSIF a >= power(10::numeric, e + 1) THEN
+        e := e + 1;
+    END IF;
+    RETURN trim_scale(round(x, 37 - e));
+END $$;
 
--- Oracle's product: 38 significant digits.
+-- Oracle's product: 38 significant digits. Factors below 1e11 with 16 decimals between them give at most 38
+-- digits, which need no rounding (the planner inlines this check where the factors are plain values).
 CREATE FUNCTION mavu.mul(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT mavu.digits38(a * b) $$;
+AS $$ SELECT CASE WHEN scale(a) + scale(b) <= 16 AND abs(a) < 1e11 AND abs(b) < 1e11 THEN trim_scale(a * b)
+    ELSE mavu.digits38(a * b) END $$;
 
 -- Oracle's division: 38 significant digits (7/2 is 3.5, 1/3 is .333…); a zero divisor fails.
 CREATE FUNCTION mavu.div(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE

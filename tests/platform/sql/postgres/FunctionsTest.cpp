@@ -77,20 +77,29 @@ TEST_F(PostgresFunctionsTest, NumberTextAndExtremesFollowOracle) {
 TEST_F(PostgresFunctionsTest, MonthsAndWeekdaysFollowOracle) {
     const std::string eve = "timestamp '2026-12-24 10:30:00'";
     expectValues(
-        pg(), {
-                  {"mavu.next_day(" + eve + ", 'thu')", "2026-12-31 10:30:00"},
-                  {"mavu.next_day(" + eve + ", ' Friday ')", "2026-12-25 10:30:00"},
-                  {"mavu.next_day(" + eve + ", '星期天')", "2026-12-27 10:30:00"},
-                  {"mavu.next_day(NULL, 'mon')", "NULL"},
-                  {"mavu.months_between(timestamp '2026-02-28', timestamp '2026-01-31')", "1"},
-                  {"mavu.months_between(timestamp '2026-01-01', timestamp '2026-02-16')",
-                   "-1.483870967741935483870967741935483871"},
-                  {"mavu.add_months(timestamp '2024-02-29 08:00:00', 12)", "2025-02-28 08:00:00"},
-                  {"mavu.lpad('abc', 1e300, 'x') = repeat('x', 3997) || 'abc'", "true"},
-                  {"mavu.rpad('abc', 0)", "NULL"},
-                  {"mavu.mul(99999999999999999999, 99999999999999999)", "9999999999999999899900000000000000001"},
-                  {"mavu.mul(1.1111111111111111111, 1.1111111111111111111)", "1.2345679012345679012098765432098765432"},
-              });
+        pg(),
+        {
+            {"mavu.next_day(" + eve + ", 'thu')", "2026-12-31 10:30:00"},
+            {"mavu.next_day(" + eve + ", ' Friday ')", "2026-12-25 10:30:00"},
+            {"mavu.next_day(" + eve + ", '星期天')", "2026-12-27 10:30:00"},
+            {"mavu.next_day(NULL, 'mon')", "NULL"},
+            {"mavu.months_between(timestamp '2026-02-28', timestamp '2026-01-31')", "1"},
+            {"mavu.months_between(timestamp '2026-01-01', timestamp '2026-02-16')",
+             "-1.483870967741935483870967741935483871"},
+            {"mavu.add_months(timestamp '2024-02-29 08:00:00', 12)", "2025-02-28 08:00:00"},
+            {"mavu.lpad('abc', 1e300, 'x') = repeat('x', 3997) || 'abc'", "true"},
+            {"mavu.rpad('abc', 0)", "NULL"},
+            {"mavu.mul(99999999999999999999, 99999999999999999)", "9999999999999999899900000000000000001"},
+            {"mavu.mul(1.1111111111111111111, 1.1111111111111111111)", "1.2345679012345679012098765432098765432"},
+            // on both sides of the products that need no rounding, and across powers of ten
+            {"mavu.mul(99999999999.99999999, 99999999999.99999999)", "9999999999999999998000.0000000000000001"},
+            {"mavu.mul(99999999999.999999999, 99999999999.99999999)", "9999999999999999998900"},
+            {"mavu.mul(2.50, 4.0)", "10"},
+            {"mavu.mul(-0.1, 0.1)", "-0.01"},
+            {"mavu.mul(NULL, 2)", "NULL"},
+            {"mavu.div(1, 9999999999999999999999999999999999999999)", "0.0000000000000000000000000000000000000001"},
+            {"mavu.div(99999999999999999999999999999999999999999, 10)", "10000000000000000000000000000000000000000"},
+        });
 }
 
 TEST_F(PostgresFunctionsTest, ValuesBeyondNumberAndDateAreOraclesErrors) {
