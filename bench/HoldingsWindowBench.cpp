@@ -56,6 +56,8 @@ void openWindow(benchmark::State& state, const HoldingsList& list) {
 
 void stepList(benchmark::State& state, const HoldingsList& list) {
     BackOfficeHost& host = BackOfficeHost::instance();
+    if (!mavu::bench::runsTranslatedRaw(state, host.database()))
+        return;
     const std::string sql = listText(list);
     int rows = 0;
     for (auto _ : state) {

@@ -66,6 +66,8 @@ void BM_OperatorFundTab(benchmark::State& state) {
 
 void BM_RawOperatorFundTab(benchmark::State& state) {
     mavu::sql::Database& database = setup().fundHouse.database.database();
+    if (!mavu::bench::runsTranslatedRaw(state, database))
+        return;
     const bool isolation = GetSysParameter(61021, false);
     const QString org = QString::number(
         database.query("select l_org_id from toperator where l_operator_no = " + std::to_string(kOperator))
@@ -125,6 +127,8 @@ void BM_FundRightsWholeCompany(benchmark::State& state) {
 
 void BM_RawFundRightsWholeCompany(benchmark::State& state) {
     mavu::sql::Database& database = setup().fundHouse.database.database();
+    if (!mavu::bench::runsTranslatedRaw(state, database))
+        return;
     TFundRightsFilter filter;
     filter.OperStatuses = {QStringLiteral("1")};
     const std::string operators = OperatorNodesSelect(filter).toStdString();

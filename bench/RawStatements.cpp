@@ -66,6 +66,13 @@ void readCell(const mavu::sql::NativeStatement& stmt, size_t column) {
     }
 }
 
+bool runsTranslatedRaw(benchmark::State& state, const mavu::sql::Database& database) {
+    if (database.dialect() == mavu::sql::Dialect::Sqlite)
+        return true;
+    state.SkipWithError("a raw run of a translation binds the embedded database's parameters only");
+    return false;
+}
+
 int stepTranslated(mavu::sql::Database& database, const std::string& source, double* textBytes) {
     mavu::sql::NativeStatement stmt = database.prepareNative(database.translate(source));
     const std::deque<std::string> texts = bindLiterals(stmt, source);

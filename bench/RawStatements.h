@@ -8,6 +8,10 @@
 
 #include "platform/sql/NativeStatement.h"
 
+namespace benchmark {
+class State;
+}
+
 namespace mavu::sql {
 class Database;
 }
@@ -20,6 +24,10 @@ namespace mavu::bench {
 
 /// Reads a cell by its storage type, as the least a reader of the rows must do.
 void readCell(const mavu::sql::NativeStatement& stmt, size_t column);
+
+/// False, and the benchmark skipped, on the server: its translations name their parameters themselves, so a raw run
+/// cannot bind the literals they lifted.
+bool runsTranslatedRaw(benchmark::State& state, const mavu::sql::Database& database);
 
 /// The engine's translation of `source` prepared on its connection, its literals bound, stepped raw and every
 /// cell read; the number of rows. With `textBytes`, adds there the bytes of the cells read as texts.
