@@ -39,11 +39,12 @@ AS $$ BEGIN RAISE EXCEPTION USING MESSAGE = message; END $$;
 
 -- A number to 38 significant digits, rounded half away from zero, without trailing zeros; beyond NUMBER's range
 -- a numeric overflow. Every product and quotient passes here: the power of ten of the first digit comes from the
--- double's logarithm, put right where the double rounded across a power of ten (a numeric's own logarithm costs
--- some 25 µs).
+-- double's logarithm (a numeric's own costs some 25 µs), checked against the powers of ten where the double may
+-- have rounded across one; below the double's range from the numeric's logarithm.
 CREATE FUNCTION mavu.digits38(x numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
     a numeric := abs(x);
+    l float8;
     e integer;
 BEGIN
     IF x = 0 THEN
@@ -52,11 +53,17 @@ BEGIN
     IF a >= 1e126 THEN
         RAISE EXCEPTION USING MESSAGE = 'ORA-01426: numeric overflow';
     END IF;
-    e := floor(log(a::float8));
-    IF a < power(10::numeric, e) THEN
-        e := e - 1;
-    ELSIF a >= power(10::numeric, e + 1) THEN
-        e := e + 1;
+    IF a < 1e-300 THEN
+        RETURN trim_scale(round(x, 37 - floor(log(a))::integer));
+    END IF;
+    l := log(a::float8);
+    e := floor(l);
+    IF l - e < 1e-9 OR l - e > 1 - 1e-9 THEN
+        IF a < power(10::numeric, e) THEN
+            e := e - 1;
+        ELSIF a >= power(10::numeric, e + 1) THEN
+            e := e + 1;
+        END IF;
     END IF;
     RETURN trim_scale(round(x, 37 - e));
 END $$;
