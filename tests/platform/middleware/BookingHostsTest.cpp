@@ -1,6 +1,7 @@
 // Sixteen hosts of their own (processes with their own connection and service bus) book on one database at once:
 // a unit that may not overdraw gives no more than it holds, and one pending entry is passed once.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,10 +28,9 @@ protected:
         loadServiceRows(database());
     }
 
-    /// Every host sends the same call as `operatorNo` at once; the replies of the calls that succeeded, and the
-    /// number refused with `refusal` (any other refusal fails the test).
-    std::pair<QStringList, int> atOnce(int operatorNo, const char* service, const Fields& fields,
-                                       const QString& refusal) {
+    /// Every host sends the same call as `operatorNo` at once; the numbers of calls that succeeded and of those
+    /// refused with `refusal` (any other refusal fails the test).
+    std::pair<int, int> atOnce(int operatorNo, const char* service, const Fields& fields, const QString& refusal) {
         std::vector<std::unique_ptr<QProcess>> hosts;
         for (int h = 0; h < kHosts; ++h) {
             hosts.push_back(std::make_unique<QProcess>());
@@ -49,22 +49,20 @@ protected:
             EXPECT_TRUE(host->waitForBytesWritten(60000));
             host->closeWriteChannel();
         }
-        QStringList replies;
+        int passed = 0;
         int refused = 0;
         for (const auto& host : hosts) {
             EXPECT_TRUE(host->waitForFinished(120000));
             EXPECT_EQ(host->exitCode(), 0) << host->readAllStandardError().toStdString();
             const QString line = QString::fromUtf8(host->readAllStandardOutput()).trimmed();
-            const int result = line.section(u'\t', 0, 0).toInt();
-            const QString reply = line.section(u'\t', 1);
-            if (result >= 0) {
-                replies.append(reply);
+            if (line.section(u'\t', 0, 0).toInt() >= 0) {
+                ++passed;
             } else {
-                EXPECT_EQ(reply.toStdString(), refusal.toStdString());
+                EXPECT_EQ(line.section(u'\t', 1).toStdString(), refusal.toStdString());
                 ++refused;
             }
         }
-        return {replies, refused};
+        return {passed, refused};
     }
 };
 
@@ -73,7 +71,7 @@ TEST_F(BookingHostsTest, HostsTransferringFromOneUnitAtOnceNeverOverdrawIt) {
     execute(QStringLiteral("update tassetday set en_current_cash = 1000 where l_asset_id = 11"));
     const auto [passed, refused] = atOnce(1001, "svc_move_asset", transfer(11, 12, QStringLiteral("100.01")),
                                           QStringLiteral("美股单元的可用金额不足,不允许操作"));
-    EXPECT_EQ(passed.size(), 9);
+    EXPECT_EQ(passed, 9);
     EXPECT_EQ(refused, kHosts - 9);
     EXPECT_EQ(rows(QStringLiteral("select l_asset_id, en_current_cash from tassetday where l_asset_id in (11, 12) "
                                   "order by l_asset_id")),
@@ -98,7 +96,7 @@ TEST_F(BookingHostsTest, ReviewersPassingOneEntryAtOnceBookItOnce) {
     TqmPackage(reply).GetItem(QStringLiteral("l_busin_no"), businNo);
     const auto [passed, refused] = atOnce(1003, "svc_change_ast", cashReview(businNo, "3"),
                                           QStringLiteral("业务[%1]不是未复核的记录,不能复核").arg(businNo));
-    EXPECT_EQ(passed.size(), 1);
+    EXPECT_EQ(passed, 1);
     EXPECT_EQ(refused, kHosts - 1);
     EXPECT_EQ(rows(QStringLiteral("select en_current_cash, en_frozen_balance, en_futures_balance from tassetday "
                                   "where l_asset_id = 13")),
