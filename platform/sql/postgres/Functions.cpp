@@ -54,15 +54,16 @@ BEGIN
         RAISE EXCEPTION USING MESSAGE = 'ORA-01426: numeric overflow';
     END IF;
     IF a < 1e-300 THEN
-        RETURN trim_scale(round(x, 37 - floor(log(a))::integer));
-    END IF;
-    l := log(a::float8);
-    e := floor(l);
-    IF l - e < 1e-9 OR l - e > 1 - 1e-9 THEN
-        IF a < power(10::numeric, e) THEN
-            e := e - 1;
-        ELSIF a >= power(10::numeric, e + 1) THEN
-            e := e + 1;
+        e := floor(log(a));
+    ELSE
+        l := log(a::float8);
+        e := floor(l);
+        IF l - e < 1e-9 OR l - e > 1 - 1e-9 THEN
+            IF a < power(10::numeric, e) THEN
+                e := e - 1;
+            ELSIF a >= power(10::numeric, e + 1) THEN
+                e := e + 1;
+            END IF;
         END IF;
     END IF;
     RETURN trim_scale(round(x, 37 - e));

@@ -102,8 +102,8 @@ void convertDecode(Expr& call, const std::function<ValueKind(const Expr&)>& kind
     convertTo(result, call, results, kindOf);
 }
 
-/// The positions of a character function's text arguments; none for another function.
-std::vector<size_t> textArguments(const std::string& name) {
+/// The positions of a character function's text arguments; nullptr for another function.
+const std::vector<size_t>* textArguments(const std::string& name) {
     struct TextArguments {
         std::string_view name;
         std::vector<size_t> positions;
@@ -120,16 +120,16 @@ std::vector<size_t> textArguments(const std::string& name) {
     };
     for (const TextArguments& f : kFunctions)
         if (f.name == name)
-            return f.positions;
-    return {};
+            return &f.positions;
+    return nullptr;
 }
 
 void convertFunction(Expr& call, const std::function<ValueKind(const Expr&)>& kindOf) {
     if (!call.qualifier.empty())
         return;
     const std::string name = lowerAscii(call.text);
-    if (const std::vector<size_t> texts = textArguments(name); !texts.empty())
-        convertTo(ValueKind::Text, call, texts, kindOf);
+    if (const std::vector<size_t>* texts = textArguments(name))
+        convertTo(ValueKind::Text, call, *texts, kindOf);
     else if (name == "decode")
         convertDecode(call, kindOf);
     else if (name == "nvl" && call.args.size() == 2)
