@@ -180,12 +180,14 @@ void BM_RawInsertRows(benchmark::State& state) {
 /// The same traders on one prepared insert, committed after the rows of each of the import's blocks.
 void BM_RawBlockCommits(benchmark::State& state) {
     const int rows = int(state.range(0));
+    // The host first: the import that counts the blocks needs its middleware.
+    mavu::sql::Database& database = setup().database();
     const std::vector<int> blocks = importBlockRows(rows);
     for (auto _ : state) {
         state.PauseTiming();
         emptyTraders();
         state.ResumeTiming();
-        insertTraders(setup().database(), blocks);
+        insertTraders(database, blocks);
     }
     state.counters["blocks"] = double(blocks.size());
     state.SetItemsProcessed(state.iterations() * rows);
