@@ -64,8 +64,12 @@ QString Settings::hostDirectory() {
 }
 
 QString Settings::hostIniPath() {
+    // The executable's extension gives way to ".ini" ("mavuhost.exe"); a Linux executable has none
+    // ("mavuhost"), so its ini is "mavuhost.ini", the file that also holds the host's [Database].
     const QString exe = hostExecutablePath();
-    return exe.left(exe.size() - 4) + ".ini";
+    const QFileInfo info(exe);
+    const QString suffix = info.suffix();
+    return (suffix.isEmpty() ? exe : exe.left(exe.size() - suffix.size() - 1)) + ".ini";
 }
 
 QString Settings::besideHost(const QString& fileName) {

@@ -17,7 +17,7 @@ public:
     static QString hostExecutablePath();
     static void setHostExecutablePath(const QString& path); ///< empty: back to the real one
     static QString hostDirectory();
-    /// The host's own ini: the executable path with its last four characters replaced by ".ini".
+    /// The host's own ini: the executable path with its extension, if any, replaced by ".ini".
     static QString hostIniPath();
     /// A file beside the host executable ("QmServerInfo.ini", "dealdesk.ini", "MachineID", ...).
     static QString besideHost(const QString& fileName);

@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, GeometryAndDocksAreKeptFromOneRunToTheNext) {
     const auto second = window(1);
     EXPECT_EQ(second->geometry().size(), QSize(700, 500));
     EXPECT_TRUE(messageDock(*second)->isHidden());
-    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("mavu.ini"))));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("mavuhost.ini"))));
 }
 
 TEST_F(MainWindowTest, ViewMenuBringsTheClosedMessageCentreBack) {
