@@ -138,8 +138,32 @@ int64_t catalogCount(Database& db, const std::string& sql, const std::string& pa
     return statement.integer(0);
 }
 
-/// Refuses a server's database that holds the mavu schema or a table in public or mavu, or lacks the orafce
-/// extension that its user cannot create, and a role that does not exist.
+/// The one-row answer of a catalog query, as a text.
+QString catalogText(Database& db, const std::string& sql) {
+    mavu::sql::NativeStatement statement = db.prepareNative(sql);
+    if (!statement.step())
+        throw SqlError(QStringLiteral("the server's catalog gave no answer"));
+    const std::string_view text = statement.text(0);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+/// Refuses a server's database that does not keep its texts as the embedded database does: in UTF-8, compared
+/// and sorted by code point (the C collation, under which a LIKE prefix also finds its rows by an index).
+void checkTextRules(Database& db, const QString& connection) {
+    const QString encoding = catalogText(db, "SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = "
+                                             "current_database()");
+    const QString collation = catalogText(db, "SELECT CASE WHEN datlocprovider = 'i' THEN 'ICU ' || daticulocale "
+                                              "ELSE datcollate END FROM pg_database WHERE datname = current_database()");
+    if (encoding != QLatin1String("UTF8") || (collation != QLatin1String("C") && collation != QLatin1String("POSIX")))
+        throw SqlError(QStringLiteral("the database of %1 keeps its texts in %2 and sorts them by the collation %3; "
+                                      "the installation needs UTF8 and C, as the embedded database sorts by code "
+                                      "point: create it with createdb --encoding=UTF8 --locale=C --template=template0")
+                           .arg(connection, encoding, collation));
+}
+
+/// Refuses a server's database that holds the mavu schema or a table in public or mavu, keeps its texts in
+/// another way than the embedded database, or lacks the orafce extension that its user cannot create, and a role
+/// that does not exist.
 void checkEmptyServer(Database& db, const QString& connection, const QString& role) {
     const int64_t tables = catalogCount(db, "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
                                             "c.relnamespace WHERE n.nspname IN ('public', 'mavu') AND c.relkind IN "
@@ -152,6 +176,7 @@ void checkEmptyServer(Database& db, const QString& connection, const QString& ro
         throw SqlError(QStringLiteral("the database of %1 is not empty (%2): --init fills an empty database")
                            .arg(connection, held));
     }
+    checkTextRules(db, connection);
     if (catalogCount(db, "SELECT count(*) FROM pg_extension WHERE extname = 'orafce'") == 0 &&
         catalogCount(db, "SELECT count(*) FROM pg_roles WHERE rolname = current_user AND rolsuper") == 0)
         throw SqlError(QStringLiteral("the database of %1 has no orafce extension, which only a superuser can create: "

@@ -83,6 +83,24 @@ for case in "${cases[@]}"; do
     as_postgres dropdb mavu_empty
 done
 
+# Databases that keep their texts otherwise than the embedded one: each case, createdb's options and the refusal.
+cases=(
+    "--locale=C.UTF-8|keeps its texts in UTF8 and sorts them by the collation C.UTF-8"
+    "--locale-provider=icu --icu-locale=en|keeps its texts in UTF8 and sorts them by the collation ICU en"
+    "--encoding=SQL_ASCII --locale=C|keeps its texts in SQL_ASCII and sorts them by the collation C"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r options refusal <<<"$case"
+    # shellcheck disable=SC2086 # the options are words of their own
+    as_postgres createdb --template=template0 $options mavu_empty
+    as_postgres psql -Xq -d mavu_empty -c 'CREATE EXTENSION orafce'
+    expect "a database made with $options" "$refusal" \
+        env MAVU_PASSWORD=admin-password mavusql --init --db "dbname=mavu_empty user=postgres"
+    expect_output "the database made with $options stays empty" 0 \
+        as_postgres psql -XAt -d mavu_empty -c "select count(*) from pg_namespace where nspname = 'mavu'"
+    as_postgres dropdb mavu_empty
+done
+
 # Refusals before anything is made: the database stays empty.
 as_postgres createdb --owner "$USER" mavu_empty
 expect "the owner cannot create orafce" "has no orafce extension" \
