@@ -152,8 +152,9 @@ QString catalogText(Database& db, const std::string& sql) {
 void checkTextRules(Database& db, const QString& connection) {
     const QString encoding = catalogText(db, "SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = "
                                              "current_database()");
-    const QString collation = catalogText(db, "SELECT CASE WHEN datlocprovider = 'i' THEN 'ICU ' || daticulocale "
-                                              "ELSE datcollate END FROM pg_database WHERE datname = current_database()");
+    const QString collation =
+        catalogText(db, "SELECT CASE WHEN datlocprovider = 'i' THEN 'ICU ' || daticulocale "
+                        "ELSE datcollate END FROM pg_database WHERE datname = current_database()");
     if (encoding != QLatin1String("UTF8") || (collation != QLatin1String("C") && collation != QLatin1String("POSIX")))
         throw SqlError(QStringLiteral("the database of %1 keeps its texts in %2 and sorts them by the collation %3; "
                                       "the installation needs UTF8 and C, as the embedded database sorts by code "
