@@ -65,7 +65,7 @@ constexpr const char* kBookingLock = "SELECT pg_advisory_xact_lock(7123001)";
 /// The embedded file already lets one writer at a time begin (BEGIN IMMEDIATE).
 void waitForOtherHostsBookings(mavu::sql::Database& db) {
     if (db.dialect() == mavu::sql::Dialect::Postgres)
-        db.executeNative(kBookingLock);
+        db.executeNative(kBookingLock, mavu::sql::Database::SchemaChange::None);
 }
 
 } // namespace

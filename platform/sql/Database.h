@@ -129,8 +129,13 @@ public:
     bool watchAlerts(const std::string& name, QObject* context,
                      std::function<void(const std::string& message)> arrived);
 
+    /// What a text in the backend's own dialect may do to the schema that the translations were made against.
+    enum class SchemaChange {
+        Possible, ///< the translations and table descriptions made before are dropped after it
+        None,     ///< a lock, a setting: they stay
+    };
     /// Runs a text in the backend's own dialect, untranslated (statements separated by ';'); raises SqlError.
-    void executeNative(const std::string& text);
+    void executeNative(const std::string& text, SchemaChange change = SchemaChange::Possible);
     /// Prepares a statement in the backend's own dialect, untranslated; raises SqlError.
     NativeStatement prepareNative(const std::string& text);
     /// The dialect of the backend's own texts.

@@ -223,12 +223,12 @@ QDateTime Database::now() const {
     return d->clock();
 }
 
-void Database::executeNative(const std::string& text) {
+void Database::executeNative(const std::string& text, SchemaChange change) {
     std::lock_guard lock(d->mutex);
     const Impl::Call call(*d);
     d->namingBusy(text, [&] { d->backend->executeNative(text); });
-    // The text may have changed the schema, which the translations were made against.
-    d->invalidateCatalog();
+    if (change == SchemaChange::Possible)
+        d->invalidateCatalog();
 }
 
 Dialect Database::dialect() const {

@@ -494,6 +494,17 @@ TEST_F(ServiceChecksTest, AmountsAreBookedExactlyToTheColumnsScale) {
                            QStringLiteral("-.0001|619999999.9999"), QStringLiteral(".0001|12345858901234.5679")}));
 }
 
+// On the server a booking waits for the other hosts' bookings by a lock of its own: the connection keeps its
+// translations, so that a call sent again prepares no statement again.
+TEST_F(ServiceChecksTest, ABookingSentAgainPreparesNoStatementAgain) {
+    const Call call{1001, "svc_move_asset", transfer(11, 12, "1.00"), {}};
+    send(call);
+    send(call);
+    const std::uint64_t before = database().statementsPrepared();
+    send(call);
+    EXPECT_EQ(database().statementsPrepared() - before, 0U);
+}
+
 TEST_F(ServiceChecksTest, SecurityCostsAreBookedWithEveryDigit) {
     const QString cost = QStringLiteral("99999999999999.99");
     send({1001, "svc_mavu_changestock", with(stock("201", "10"), {{"en_occur_cost", cost}}), {}});
