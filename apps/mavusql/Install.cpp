@@ -128,33 +128,35 @@ std::string quotedIdentifier(const QString& name) {
     return quoted + '"';
 }
 
-/// The one-row answer of a catalog query with one text parameter, as an integer.
-int64_t catalogCount(Database& db, const std::string& sql, const std::string& parameter = {}) {
+/// A catalog query with at most one text parameter, stepped to its one row.
+mavu::sql::NativeStatement catalogRow(Database& db, const std::string& sql, const std::string& parameter = {}) {
     mavu::sql::NativeStatement statement = db.prepareNative(sql);
     if (statement.parameterCount() > 0)
         statement.bindText(1, parameter);
     if (!statement.step())
         throw SqlError(QStringLiteral("the server's catalog gave no answer"));
-    return statement.integer(0);
+    return statement;
 }
 
-/// The one-row answer of a catalog query, as a text.
-QString catalogText(Database& db, const std::string& sql) {
-    mavu::sql::NativeStatement statement = db.prepareNative(sql);
-    if (!statement.step())
-        throw SqlError(QStringLiteral("the server's catalog gave no answer"));
-    const std::string_view text = statement.text(0);
+/// The one-row answer of a catalog query with one text parameter, as an integer.
+int64_t catalogCount(Database& db, const std::string& sql, const std::string& parameter = {}) {
+    return catalogRow(db, sql, parameter).integer(0);
+}
+
+/// A cell of a catalog row as a text.
+QString textOf(const mavu::sql::NativeStatement& row, size_t column) {
+    const std::string_view text = row.text(column);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 /// Refuses a server's database that does not keep its texts as the embedded database does: in UTF-8, compared
 /// and sorted by code point (the C collation, under which a LIKE prefix also finds its rows by an index).
 void checkTextRules(Database& db, const QString& connection) {
-    const QString encoding = catalogText(db, "SELECT pg_encoding_to_char(encoding) FROM pg_database WHERE datname = "
-                                             "current_database()");
-    const QString collation =
-        catalogText(db, "SELECT CASE WHEN datlocprovider = 'i' THEN 'ICU ' || daticulocale "
-                        "ELSE datcollate END FROM pg_database WHERE datname = current_database()");
+    const mavu::sql::NativeStatement row =
+        catalogRow(db, "SELECT pg_encoding_to_char(encoding), CASE WHEN datlocprovider = 'i' THEN 'ICU ' || "
+                       "daticulocale ELSE datcollate END FROM pg_database WHERE datname = current_database()");
+    const QString encoding = textOf(row, 0);
+    const QString collation = textOf(row, 1);
     if (encoding != QLatin1String("UTF8") || (collation != QLatin1String("C") && collation != QLatin1String("POSIX")))
         throw SqlError(QStringLiteral("the database of %1 keeps its texts in %2 and sorts them by the collation %3; "
                                       "the installation needs UTF8 and C, as the embedded database sorts by code "
